@@ -1,0 +1,67 @@
+// The display and timing services: the one display state, the keyboard, the random
+// generator and the host port, behind the services the show calls.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "display/display_state.hpp"
+#include "display/host_port.hpp"
+#include "display/keyboard.hpp"
+#include "display/random.hpp"
+#include "display/types.hpp"
+
+namespace sundotte {
+
+class Machine {
+ public:
+  explicit Machine(HostPort& port) : port_(port), display_(start_up_display()) {}
+
+  DisplayState& display() { return display_; }
+  const DisplayState& display() const { return display_; }
+  Keyboard& keyboard() { return keyboard_; }
+  HostPort& port() { return port_; }
+
+  // Screen model.
+  void set_pages(i16 active, i16 visual);
+  void clear_page();
+  void set_text_cursor(i16 row, i16 column);
+  void set_text_color(i16 colour);
+  void print_text(std::string_view text);
+  void print_line(std::string_view text);
+  [[noreturn]] void end_program();
+  // One DAC entry written through the ports; only the low 8 bits of each value reach them.
+  void write_dac(i16 index, i16 red, i16 green, i16 blue);
+
+  // Drawing primitives and draw strings, on the active page.
+  void plot_point(PointArg point, i16 colour);
+  void draw_line(PointArg first, PointArg second, i16 colour, i16 style, LineKind kind);
+  void draw_circle(PointArg centre, float radius, i16 colour,
+                   std::optional<float> aspect = std::nullopt);
+  void flood_fill(PointArg point, i16 fill, i16 border);
+  void pattern_fill(PointArg point, std::string_view tile, i16 border,
+                    std::optional<std::string_view> background = std::nullopt);
+  void save_block(PointArg first, PointArg second, BlockBuffer& buffer);
+  void put_block(PointArg point, const BlockBuffer& buffer, CombineMode mode);
+  void draw_string(std::string_view text);
+
+  // Timer, keyboard, pause and random numbers.
+  float timer_seconds();
+  void sleep_until_next_tick();  // hands control to the host until the clock moves on
+  std::string poll_key();
+  void pause_seconds(std::int32_t n);
+  float next_random(float x) { return random_.next(x); }
+
+  // Tells the host that the eight frames are finished and the animation begins.
+  void begin_animation(bool ends_by_time) { port_.animation_begins(display_, ends_by_time); }
+
+ private:
+  HostPort& port_;
+  DisplayState display_;
+  Keyboard keyboard_;
+  Random random_;
+};
+
+}  // namespace sundotte

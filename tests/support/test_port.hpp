@@ -1,0 +1,76 @@
+// A host port for unit tests: a virtual clock that moves one tick per wait, keys
+// scripted by tick (or pushed in by the test), and every event kept as a trace line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/host_port.hpp"
+
+namespace sundotte::testing {
+
+class TestPort : public HostPort {
+ public:
+  explicit TestPort(std::uint32_t start_tick = 0) : tick_(start_tick) {}
+
+  // A key-down with this code arrives when the clock reaches `at` ticks since start.
+  void key_at(std::uint32_t at, std::uint8_t code = 32) { keys_.emplace(at, code); }
+
+  // Called at every wait before the clock moves; lets a test act in the middle of a run.
+  std::function<void(std::uint32_t elapsed, Keyboard&)> on_wait;
+
+  std::uint32_t clock_tick() override { return tick_; }
+
+  void wait(const DisplayState&, Keyboard& keys, Wake) override {
+    if (on_wait) on_wait(elapsed_, keys);
+    tick_ = (tick_ + 1) % ticks_per_day;
+    ++elapsed_;
+    deliver(keys);
+  }
+
+  void pump(const DisplayState&, Keyboard& keys) override { deliver(keys); }
+
+  void event(std::string_view kind, std::string_view args) override {
+    std::string line = std::to_string(elapsed_) + " " + std::string(kind);
+    if (!args.empty()) line += " " + std::string(args);
+    trace.push_back(std::move(line));
+  }
+
+  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override {
+    printed.push_back({std::string(cp437), attribute, line_break});
+  }
+
+  void animation_begins(const DisplayState&, bool ends_by_time) override {
+    animation_began = true;
+    animation_ends_by_time = ends_by_time;
+  }
+
+  std::uint32_t elapsed() const { return elapsed_; }
+
+  struct Printed {
+    std::string text;
+    std::uint8_t attribute;
+    bool line_break;
+  };
+  std::vector<std::string> trace;
+  std::vector<Printed> printed;
+  bool animation_began = false;
+  bool animation_ends_by_time = false;
+
+ private:
+  void deliver(Keyboard& keys) {
+    auto end = keys_.upper_bound(elapsed_);
+    for (auto it = keys_.begin(); it != end; ++it) keys.key_down_with_code(it->second);
+    keys_.erase(keys_.begin(), end);
+  }
+
+  std::uint32_t tick_;
+  std::uint32_t elapsed_ = 0;
+  std::multimap<std::uint32_t, std::uint8_t> keys_;
+};
+
+}  // namespace sundotte::testing
