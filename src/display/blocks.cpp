@@ -1,0 +1,95 @@
+// Saving a rectangle of the active page into a block buffer, and putting it back.
+#include "display/blocks.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "display/drawing_colour.hpp"
+#include "display/point_arg.hpp"
+#include "display/program_exit.hpp"
+
+namespace sundotte {
+
+namespace {
+
+bool on_screen(int x, int y) {
+  return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
+}
+
+// The bytes the rectangle takes in the machine's layout: width and height, then each
+// row as four bit planes of ceil(width / 8) bytes.
+std::int64_t layout_bytes(std::int64_t width, std::int64_t height) {
+  return 4 + height * 4 * ((width + 7) / 8);
+}
+
+// The new attribute, four bits.
+std::uint8_t combine(std::uint8_t page, std::uint8_t block, CombineMode mode) {
+  switch (mode) {
+    case CombineMode::or_:
+      return (page | block) & 0x0Fu;
+    case CombineMode::and_:
+      return page & block & 0x0Fu;
+    case CombineMode::inverted_copy:
+      return ~block & 0x0Fu;
+    case CombineMode::copy:
+      return block & 0x0Fu;
+    case CombineMode::xor_:
+      return (page ^ block) & 0x0Fu;
+  }
+  fatal_error("put_block: unknown combine mode " + std::to_string(static_cast<int>(mode)));
+}
+
+}  // namespace
+
+void save_block(DisplayState& display, PointArg first, PointArg second, BlockBuffer& buffer) {
+  require_graphics(display, "save_block");
+  const Point a = resolve_point(display, first);
+  const Point b = resolve_point(display, second);
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int width = std::max(a.x, b.x) - left + 1;
+  const int height = std::max(a.y, b.y) - top + 1;
+  const std::int64_t bytes = layout_bytes(width, height);
+  if (static_cast<std::uint64_t>(bytes) > buffer.capacity_words * 2) {
+    fatal_error("save_block: a block of " + std::to_string(width) + " x " + std::to_string(height) +
+                " needs " + std::to_string(bytes) + " bytes, the buffer holds " +
+                std::to_string(buffer.capacity_words * 2));
+  }
+  const Page& page = display.active();
+  buffer.width = width;
+  buffer.height = height;
+  buffer.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (on_screen(left + x, top + y)) {
+        buffer.pixels[static_cast<std::size_t>(y) * width + x] = page.at(left + x, top + y);
+      }
+    }
+  }
+}
+
+void put_block(DisplayState& display, PointArg point, const BlockBuffer& buffer, CombineMode mode) {
+  require_graphics(display, "put_block");
+  const Point p = resolve_point(display, point);
+  const int width = buffer.width;
+  const int height = buffer.height;
+  if (width <= 0 || height <= 0 ||
+      buffer.pixels.size() != static_cast<std::size_t>(width) * height) {
+    fatal_error("put_block: the buffer holds no saved block");
+  }
+  if (!on_screen(p.x, p.y) || !on_screen(p.x + width - 1, p.y + height - 1)) {
+    fatal_error("put_block: a block of " + std::to_string(width) + " x " + std::to_string(height) +
+                " does not fit on the screen at (" + std::to_string(p.x) + ", " +
+                std::to_string(p.y) + ")");
+  }
+  Page& page = display.active();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t& pixel = page.at(p.x + x, p.y + y);
+      pixel = combine(pixel, buffer.pixels[static_cast<std::size_t>(y) * width + x], mode);
+    }
+  }
+}
+
+}  // namespace sundotte
