@@ -1,0 +1,39 @@
+// The animation: nothing is drawn, the shown page only moves on once a tick.
+#include "scene/cycle_frames.hpp"
+
+#include <cstdint>
+
+#include "display/host_port.hpp"
+#include "frame/quit_with_wipe.hpp"
+#include "palette/wait_tick.hpp"
+
+namespace sundotte {
+
+float last_timer_value_of_day() {
+  // The clock's hundredths at its last tick before midnight, as timer_seconds gives them.
+  constexpr std::uint64_t last_tick = ticks_per_day - 1;
+  constexpr std::uint64_t hundredths = last_tick * 6553600 / 1193182;
+  return static_cast<float>(static_cast<double>(hundredths) / 100.0);
+}
+
+void cycle_frames(Show& show) {
+  Machine& machine = show.machine;
+  const float anim_seconds = show.settings.anim_seconds;
+  show.end_time = static_cast<float>(static_cast<long double>(machine.timer_seconds()) +
+                                     static_cast<long double>(anim_seconds));
+  // The timer falls back to 0 at midnight instead of passing the end of the day, so an
+  // end time at or beyond the day's last timer value is never passed: only a key ends
+  // the animation then.
+  const bool ends_by_time = anim_seconds != 0 && show.end_time < last_timer_value_of_day();
+  machine.begin_animation(ends_by_time);
+  for (;;) {
+    wait_tick(show);
+    if (show.tick_time > show.end_time && anim_seconds != 0) quit_with_wipe(show);
+    ++show.page_counter;
+    if (show.page_counter > 7) show.page_counter = 0;
+    machine.set_pages(show.page_counter, show.page_counter);
+    if (!machine.poll_key().empty()) quit_with_wipe(show);
+  }
+}
+
+}  // namespace sundotte

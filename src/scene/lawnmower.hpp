@@ -1,0 +1,11 @@
+// The lawnmower: body, engine, grass bag, handle, and wheels that turn from page to page.
+#pragma once
+
+#include "frame/show.hpp"
+
+namespace sundotte {
+
+// Draws the lawnmower into pages 0 to 7 with page 7 shown; leaves the turn at 351 degrees.
+void draw_lawnmower(Show& show);
+
+}  // namespace sundotte
