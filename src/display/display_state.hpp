@@ -87,4 +87,10 @@ struct DisplayState {
 // attribute table and DAC.
 DisplayState start_up_display();
 
+// The attribute tables and DACs each screen mode loads when it is set.
+std::array<std::uint8_t, 16> text_attribute_table();
+std::array<Rgb, 256> text_dac();
+std::array<std::uint8_t, 16> graphics_attribute_table();
+std::array<Rgb, 256> graphics_dac();
+
 }  // namespace sundotte

@@ -1,0 +1,21 @@
+// The clock of the program: ticks since midnight at 1193182/65536 Hz, the hundredths
+// of the time of day that each tick shows, and the tick at which a time of day begins.
+#pragma once
+
+#include <cstdint>
+
+namespace sundotte {
+
+inline constexpr std::uint32_t hundredths_per_day = 8640000;
+
+// Hundredths since midnight shown at tick n: floor(n * 6553600 / 1193182).
+std::uint32_t tick_hundredths(std::uint32_t tick);
+
+// timer_seconds at tick n: the hundredths as seconds, a single.
+float tick_seconds(std::uint32_t tick);
+
+// The first tick whose time of day is not before c hundredths since midnight:
+// ceil(c * 1193182 / 6553600), modulo the ticks of a day.
+std::uint32_t start_tick(std::uint32_t hundredths);
+
+}  // namespace sundotte
