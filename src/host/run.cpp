@@ -1,0 +1,99 @@
+#include "host/run.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "display/clock.hpp"
+#include "display/machine.hpp"
+#include "display/program_exit.hpp"
+#include "display/screen.hpp"
+#include "frame/show.hpp"
+#include "host/captures.hpp"
+#include "host/headless_host.hpp"
+#include "host/host_option_table.hpp"
+#include "host/page_dump_sink.hpp"
+#include "host/screenshot_sink.hpp"
+#include "host/signals.hpp"
+#include "host/terminal_output.hpp"
+#include "host/time_of_day.hpp"
+#include "host/trace_writer.hpp"
+
+namespace sundotte {
+
+namespace {
+
+void report(const std::string& message) {
+  if (!message.empty()) std::fprintf(stderr, "sundotte: %s\n", message.c_str());
+}
+
+// The sinks finish in this order: those that may find a capture missing come first, so
+// that a run with a missing capture leaves no trace either; the trace comes last.
+// The trace file is opened first all the same, so that an unwritable path stops the
+// run before the show begins.
+void add_capture_sinks(Captures& captures, const HostOptions& options) {
+  std::unique_ptr<CaptureSink> trace;
+  if (options.trace_path) trace = std::make_unique<TraceWriter>(*options.trace_path);
+  if (!options.screenshots.empty()) {
+    captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
+  }
+  if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
+  if (trace) captures.add(std::move(trace));
+}
+
+// Ticks since midnight at program start: from --clock, or the local time of day.
+std::uint32_t program_start_tick(const HostOptions& options) {
+  return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
+}
+
+// The show from the prompt on the text screen to its end, as the status it ended with.
+ProgramExit play(Machine& machine, const std::string& tail) {
+  try {
+    show_prompt(machine.display(), tail.empty() ? "sundotte" : "sundotte " + tail);
+    Show show(machine, tail);
+    run_show(show);
+  } catch (const ProgramExit& end) {
+    return end;
+  }
+  return {exit_fatal, "the show came back without ending"};
+}
+
+}  // namespace
+
+int run(const HostOptions& options) {
+  if (options.help) {
+    std::fputs(host_usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("sundotte %s\n", SUNDOTTE_VERSION);
+    return 0;
+  }
+  StopSignals stop_signals;
+  Captures captures;
+  try {
+    add_capture_sinks(captures, options);
+  } catch (const ProgramExit& failure) {
+    report(failure.message);
+    return failure.status;
+  }
+  if (!options.headless) {
+    std::fputs("sundotte: this build has no window yet; running headless (as --headless)\n",
+               stderr);
+  }
+  HeadlessHost host(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
+  Machine machine(host);
+  ProgramExit end = play(machine, options.tail);
+  std::fflush(stdout);
+  report(end.message);
+  try {
+    captures.event("exit", std::to_string(end.status));
+    captures.finish(machine.display(), end.status);
+  } catch (const ProgramExit& failure) {
+    report(failure.message);
+    return exit_host_error;
+  }
+  return end.status;
+}
+
+}  // namespace sundotte
