@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "display/flood_fill.hpp"
+#include "display/machine.hpp"
 #include "display/program_exit.hpp"
+#include "support/test_port.hpp"
 
 namespace sundotte {
 namespace {
@@ -356,6 +358,44 @@ TEST_F(DrawStringTest, TheShowsOwnStringsAreWellFormed) {
     EXPECT_NO_THROW(draw_string(display, text)) << text;
   }
   EXPECT_FALSE(drawn().empty());
+}
+
+// The turn lives in the display state between strings: page switches keep it, clearing a
+// page drops it, as the smoke puffs after the lawnmower rely on.
+TEST(DrawStringTurn, SurvivesSetPagesAndEndsWithClearPage) {
+  testing::TestPort port;
+  Machine machine(port);
+  machine.set_pages(0, 0);
+  machine.draw_string("ta351");
+  machine.set_pages(7, 5);
+  machine.set_pages(0, 0);
+  machine.draw_string("bm 100,100;r10");
+
+  DisplayState turned;
+  turned.mode = ScreenMode::graphics;
+  draw_string(turned, "ta351;bm 100,100;r10");
+  EXPECT_EQ(machine.display().pen, turned.pen);
+  EXPECT_EQ(machine.display().fraction_y, turned.fraction_y);
+  EXPECT_NE(machine.display().pen.y, 100);
+
+  machine.clear_page();
+  machine.draw_string("bm 100,100;r10");
+  EXPECT_EQ(machine.display().pen, (Point{110, 100}));
+  EXPECT_EQ(machine.display().fraction_x, 128);
+  EXPECT_EQ(machine.display().fraction_y, 128);
+}
+
+TEST(DrawStringTurn, ClearPageDropsTheScaleToo) {
+  testing::TestPort port;
+  Machine machine(port);
+  machine.set_pages(0, 0);
+  machine.draw_string("s8");
+  machine.set_pages(1, 0);
+  machine.draw_string("bm 100,100;r5");
+  EXPECT_EQ(machine.display().pen, (Point{110, 100}));
+  machine.clear_page();
+  machine.draw_string("bm 100,100;r5");
+  EXPECT_EQ(machine.display().pen, (Point{105, 100}));
 }
 
 }  // namespace
