@@ -1,0 +1,145 @@
+#include "host/atomic_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "display/program_exit.hpp"
+
+namespace sundotte {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("sundotte-atomic-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+
+  // The host error's line, or "" when there was none.
+  static std::string failure_of(const std::function<void()>& act) {
+    try {
+      act();
+    } catch (const ProgramExit& failure) {
+      EXPECT_EQ(failure.status, exit_host_error);
+      return failure.message;
+    }
+    return "";
+  }
+
+  fs::path dir_;
+};
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(AtomicFileTest, TheFileAppearsOnlyWhenCommitted) {
+  fs::path path = dir_ / "t.txt";
+  {
+    AtomicFile file(path);
+    file.write("0 mode graphics\n");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(entries(), 1u);  // the temporary, beside it
+    file.commit();
+  }
+  EXPECT_EQ(contents(path), "0 mode graphics\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, ReplacesAnEarlierFileWhole) {
+  fs::path path = dir_ / "t.txt";
+  write_file_atomically(path, "old and long\n");
+  write_file_atomically(path, "new\n");
+  EXPECT_EQ(contents(path), "new\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, AWriterThatFailsLeavesNothing) {
+  fs::path path = dir_ / "t.txt";
+  std::string line = failure_of([&] {
+    AtomicFile file(path);
+    file.write("half of it");
+    host_error("the writer gave up");
+  });
+  EXPECT_EQ(line, "the writer gave up");
+  EXPECT_EQ(entries(), 0u);
+  {
+    AtomicFile file(path);
+    file.write("given up");
+    file.discard();
+  }
+  EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(AtomicFileTest, AMissingFolderIsOneLineNamingTheFile) {
+  fs::path path = dir_ / "missing" / "t.txt";
+  std::string line = failure_of([&] { write_file_atomically(path, "x"); });
+  EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(AtomicFileTest, AnUnwritableFolderLeavesNothing) {
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "root may write anywhere";
+  fs::path path = dir_ / "t.txt";
+  std::string line = failure_of([&] { write_file_atomically(path, "x"); });
+  EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(entries(), 0u);
+}
+
+// A full disk, made by a file size limit: the write fails part way, or when the data
+// is flushed at the end, and neither the file nor its temporary is left.
+TEST_F(AtomicFileTest, AFullDiskLeavesNothing) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  fs::path path = dir_ / "big.txt";
+  std::string line = failure_of([&] {
+    AtomicFile file(path);
+    for (int i = 0; i < 1000; ++i) file.write(std::string(100, 'x'));
+    file.commit();
+  });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, saved_handler);
+  EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+  EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(AtomicFileTest, AFolderInPlaceOfTheFileIsAnError) {
+  fs::create_directories(dir_ / "t.txt");
+  std::string line = failure_of([&] { write_file_atomically(dir_ / "t.txt", "x"); });
+  EXPECT_NE(line.find("t.txt"), std::string::npos) << line;
+  EXPECT_EQ(entries(), 1u);  // the folder alone
+}
+
+}  // namespace
+}  // namespace sundotte
