@@ -1,0 +1,151 @@
+#include "intro/show_credits.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/show.hpp"
+#include "support/screen_text.hpp"
+#include "support/show_run.hpp"
+#include "support/trace_events.hpp"
+
+namespace sundotte {
+namespace {
+
+using testing::of_kind;
+using testing::read_cell;
+using testing::read_text;
+using testing::ShowRun;
+using testing::trace_events;
+using testing::TraceEvent;
+
+// The credits start as the sequence leaves the screen: graphics, page 0, entries black.
+void prepare(ShowRun& run, i16 text_step) {
+  run.show.settings.text_step = text_step;
+  run.machine.set_pages(0, 0);
+  for (i16 entry = 0; entry <= 7; ++entry) run.machine.write_dac(entry, 0, 0, 0);
+  run.port.trace.clear();
+}
+
+TEST(ShowCredits, PrintsTheThreeTextsAtTheirCells) {
+  ShowRun run;
+  prepare(run, 5);
+  run.run(show_credits);
+  const Page& page = run.machine.display().pages[0];
+  EXPECT_EQ(read_text(page, 5, 5, 14), "Programm\x82 par:");
+  EXPECT_EQ(read_cell(page, 5, 5).attribute, 1);
+  EXPECT_EQ(read_text(page, 10, 10, 14), "Atelier Brumal");
+  EXPECT_EQ(read_cell(page, 10, 10).attribute, 2);
+  EXPECT_EQ(read_text(page, 24, 32, 7), "Juin 95");
+  EXPECT_EQ(read_cell(page, 24, 32).attribute, 3);
+  EXPECT_EQ(read_text(page, 5, 1, 4), "    ");
+  EXPECT_EQ(read_text(page, 5, 19, 22), std::string(22, ' '));
+}
+
+TEST(ShowCredits, RampsPausesAndTheSinglePollInOrder) {
+  ShowRun run;
+  prepare(run, 2);
+  run.run(show_credits);
+  const auto events = trace_events(run.port.trace);
+
+  // The trace in outline: every event that is not a DAC write, and the first and last
+  // write of each run of ramps between them.
+  std::vector<std::string> outline;
+  std::string first_write;
+  std::string last_write;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const TraceEvent& event = events[k];
+    if (event.kind != "dac") {
+      outline.push_back(event.kind + " " + event.args);
+      continue;
+    }
+    if (k == 0 || events[k - 1].kind != "dac") outline.push_back("from " + event.args);
+    if (k + 1 == events.size() || events[k + 1].kind != "dac")
+      outline.push_back("to " + event.args);
+  }
+  EXPECT_EQ(outline, (std::vector<std::string>{
+                         "from 1 0 0 0", "to 1 60 60 60",  // the credit line rises
+                         "poll -", "pause 2",
+                         "from 2 0 0 0",  // the author rises, then the date
+                         "to 2 60 0 0",   // and the author ends red
+                         "pause 2", "from 2 60 0 0", "to 3 0 0 0",  // both fade out
+                     }));
+  // Four ramps of 31 ticks and two pauses of 36: about 10.8 seconds.
+  EXPECT_EQ(run.port.elapsed(), 4u * 31u + 2u * 36u);
+}
+
+TEST(ShowCredits, TheMiddleRampsTurnTheAuthorRedAsTheDateRises) {
+  ShowRun run;
+  prepare(run, 5);
+  run.run(show_credits);
+  const auto writes = of_kind(trace_events(run.port.trace), "dac");
+  ASSERT_EQ(writes.size(), 13u + 3u * 26u);
+  // One step of each ramp at level 20, with its writes in order.
+  EXPECT_EQ(writes[4].args, "1 20 20 20");
+  EXPECT_EQ(writes[13 + 2 * 4].args, "2 20 20 20");
+  EXPECT_EQ(writes[13 + 2 * 4 + 1].args, "1 40 40 40");
+  EXPECT_EQ(writes[39 + 2 * 4].args, "3 20 20 20");
+  EXPECT_EQ(writes[39 + 2 * 4 + 1].args, "2 60 40 40");
+  EXPECT_EQ(writes[65 + 2 * 8].args, "2 20 0 0");
+  EXPECT_EQ(writes[65 + 2 * 8 + 1].args, "3 20 20 20");
+}
+
+TEST(ShowCredits, EveryStepEndsWithTheThreeEntriesBlack) {
+  for (i16 step = 1; step <= 5; ++step) {
+    ShowRun run;
+    prepare(run, step);
+    run.run(show_credits);
+    for (int entry = 0; entry <= 7; ++entry) {
+      EXPECT_EQ(run.machine.display().dac[entry], (Rgb{0, 0, 0}))
+          << "step " << step << " entry " << entry;
+    }
+    EXPECT_EQ(run.port.elapsed(), 4u * (60u / step + 1u) + 72u) << "step " << step;
+  }
+}
+
+TEST(ShowCredits, KeyDuringTheFirstRampEndsTheShowOnceTheCreditLineIsWhite) {
+  ShowRun run;
+  prepare(run, 2);
+  run.port.key_at(0);
+  run.port.key_at(10);
+  ASSERT_EQ(run.run(show_credits), 0);
+  const auto events = trace_events(run.port.trace);
+  EXPECT_EQ(of_kind(events, "poll"), (std::vector<TraceEvent>{{31, "poll", "32"}}));
+  EXPECT_EQ(of_kind(events, "dac").back(), (TraceEvent{31, "dac", "1 60 60 60"}));
+  EXPECT_TRUE(of_kind(events, "pause").empty());
+  EXPECT_EQ(run.port.elapsed(), 41u);  // and the wipe
+}
+
+TEST(ShowCredits, KeyDuringAPauseShortensItAndEndsTheShowInTheStorysFirstLineFade) {
+  ShowRun run;  // the whole show, default options
+  // Start fade 41 ticks, black entries, credit line 31 ticks: the first pause starts at
+  // tick 72; the key comes five ticks into it.
+  run.port.key_at(77);
+  ASSERT_EQ(run.run(run_show), 0);
+  const auto events = trace_events(run.port.trace);
+
+  const auto pauses = of_kind(events, "pause");
+  ASSERT_EQ(pauses.size(), 2u);
+  EXPECT_EQ(pauses[0], (TraceEvent{72, "pause", "2"}));
+  // The author's ramp starts the tick after the key instead of 36 ticks later.
+  const auto writes = of_kind(events, "dac");
+  const auto author = std::find_if(writes.begin(), writes.end(), [](const TraceEvent& e) {
+    return e.tick > 72 && e.args == "2 0 0 0";
+  });
+  ASSERT_NE(author, writes.end());
+  EXPECT_EQ(author->tick, 78u);
+
+  // The credits end at tick 206; the story's first line rises in green to tick 237,
+  // where the first step of the second phase finds the key.
+  const auto polls = of_kind(events, "poll");
+  ASSERT_EQ(polls.size(), 2u);
+  EXPECT_EQ(polls[0].args, "-");
+  EXPECT_EQ(polls[1], (TraceEvent{237, "poll", "32"}));
+  EXPECT_EQ(writes.back(), (TraceEvent{237, "dac", "1 0 60 0"}));
+  EXPECT_EQ(run.port.elapsed(), 247u);
+}
+
+}  // namespace
+}  // namespace sundotte
