@@ -76,6 +76,9 @@ class RegionFill {
   }
 
   void process(const Run& run) {
+    if (++processed_ > processed_run_limit) {
+      fatal_error(std::string(service_) + ": the fill never ends");
+    }
     const int y = run.y + run.direction;
     if (y < 0 || y > last_y) return;
     int x = run.left;
@@ -100,6 +103,7 @@ class RegionFill {
   std::string_view service_;
   std::size_t pending_limit_;
   std::deque<Run> pending_;
+  std::size_t processed_ = 0;
 };
 
 }  // namespace

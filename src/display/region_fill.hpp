@@ -12,10 +12,17 @@
 
 namespace sundotte {
 
-// The pending list lives in free memory. No fill of a 320 x 200 page comes near this
-// many runs at once; a fill that keeps spreading without end reaches it and ends with
-// the out-of-memory error.
+// The pending list lives in free memory. Fills of a 320 x 200 page hold a few hundred
+// runs at once at most, even on pages of noise; a fill that keeps spreading without end
+// reaches this many and ends with the out-of-memory error.
 inline constexpr std::size_t pending_run_limit = 1u << 18;
+
+// A fill whose stretches spread only when they change a pixel processes at most about
+// 20.6 million runs: 128,002 that follow a change, each with a chain of at most 160
+// right-hand parts whose right ends grow by two pixels or more. A pattern fill whose
+// background rows spread unchanged can instead go round the same stretches for ever
+// without its list growing; past this many runs it is stopped as a fill that never ends.
+inline constexpr std::size_t processed_run_limit = 1u << 25;
 
 // Paints the pixels x0 to x1 of row y and says whether the stretch spreads, that is,
 // goes on the list for the next row.
