@@ -122,6 +122,7 @@ Psf1 read_psf1(const std::string& path) {
 // For each code page 437 byte, the font's glyph rows (blank when the font lacks it).
 std::vector<std::vector<std::uint8_t>> cp437_glyphs(const Psf1& font, const std::string& name) {
   std::vector<std::vector<std::uint8_t>> table;
+  std::string lacking;
   for (int byte = 0; byte < 256; ++byte) {
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(font.height), 0);
     if (!draws_blank(byte)) {
@@ -129,12 +130,16 @@ std::vector<std::vector<std::uint8_t>> cp437_glyphs(const Psf1& font, const std:
       if (found != font.glyph_of.end()) {
         rows = font.glyphs[static_cast<std::size_t>(found->second)];
       } else {
-        std::cerr << "font_gen: " << name << " lacks U+" << std::hex
-                  << static_cast<unsigned>(cp437[byte]) << " (byte 0x" << byte << std::dec
-                  << "), drawn blank\n";
+        char hex[8];
+        std::snprintf(hex, sizeof hex, " %02X", byte);
+        lacking += hex;
       }
     }
     table.push_back(std::move(rows));
+  }
+  if (!lacking.empty()) {
+    std::cout << "font_gen: " << name << " lacks the characters of bytes" << lacking
+              << "; they draw blank\n";
   }
   return table;
 }

@@ -6,8 +6,6 @@
 
 namespace sundotte {
 
-inline constexpr std::uint32_t hundredths_per_day = 8640000;
-
 // Hundredths since midnight shown at tick n: floor(n * 6553600 / 1193182).
 std::uint32_t tick_hundredths(std::uint32_t tick);
 
