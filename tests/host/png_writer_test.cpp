@@ -1,57 +1,15 @@
 #include "host/png_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
-
-#include <cstring>
-#include <string>
 #include <vector>
+
+#include "host/png_reading.hpp"
 
 namespace sundotte {
 namespace {
 
-struct Decoded {
-  png_uint_32 width = 0, height = 0;
-  int bit_depth = 0, colour_type = 0;
-  std::vector<png_color> palette;
-  png_uint_32 across = 0, down = 0;
-  int unit = -1;
-  std::vector<std::uint8_t> pixels;
-};
-
-struct Reader {
-  const std::string* bytes;
-  std::size_t at = 0;
-};
-
-void read_bytes(png_structp png, png_bytep out, png_size_t length) {
-  auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
-  std::memcpy(out, reader->bytes->data() + reader->at, length);
-  reader->at += length;
-}
-
-Decoded decode(const std::string& bytes) {
-  Decoded d;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  Reader reader{&bytes};
-  png_set_read_fn(png, &reader, read_bytes);
-  png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  d.width = png_get_image_width(png, info);
-  d.height = png_get_image_height(png, info);
-  d.bit_depth = png_get_bit_depth(png, info);
-  d.colour_type = png_get_color_type(png, info);
-  png_colorp palette = nullptr;
-  int count = 0;
-  png_get_PLTE(png, info, &palette, &count);
-  d.palette.assign(palette, palette + count);
-  png_get_pHYs(png, info, &d.across, &d.down, &d.unit);
-  png_bytepp rows = png_get_rows(png, info);
-  for (png_uint_32 y = 0; y < d.height; ++y)
-    d.pixels.insert(d.pixels.end(), rows[y], rows[y] + d.width);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return d;
-}
+using testing::decode_png;
+using testing::DecodedPng;
 
 TEST(PngWriter, AnIndexedPictureWithItsColoursAndPixelAspect) {
   struct Case {
@@ -66,7 +24,7 @@ TEST(PngWriter, AnIndexedPictureWithItsColoursAndPixelAspect) {
     palette[1] = {63, 42, 21};
     palette[7] = {42, 42, 42};
     palette[15] = {1, 62, 32};
-    Decoded d = decode(encode_png({c.width, c.height, pixels, palette}));
+    DecodedPng d = decode_png(encode_png({c.width, c.height, pixels, palette}));
     EXPECT_EQ(d.width, static_cast<png_uint_32>(c.width));
     EXPECT_EQ(d.height, static_cast<png_uint_32>(c.height));
     EXPECT_EQ(d.bit_depth, 8);
