@@ -2,6 +2,7 @@
 // text output with its pending wrap and the scrolling of rows 1-24.
 #include "display/screen.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "display/font.hpp"
@@ -187,13 +188,17 @@ void print_line(DisplayState& display, std::string_view text) {
   line_break(display);
 }
 
+// A command longer than a row goes on at the start of the next, as DOS echoed it.
 void show_prompt(DisplayState& display, std::string_view typed) {
   TextScreen& screen = display.text_screen;
   const std::string line = "C:\\>" + std::string(typed);
-  for (std::size_t i = 0; i < line.size() && i < text_columns; ++i) {
-    screen.at(1, static_cast<int>(i) + 1) = TextCell{static_cast<std::uint8_t>(line[i]), 7};
+  const std::size_t room = static_cast<std::size_t>(text_columns) * (text_rows - 1);
+  for (std::size_t i = 0; i < line.size() && i < room; ++i) {
+    screen.at(static_cast<int>(i / text_columns) + 1, static_cast<int>(i % text_columns) + 1) =
+        TextCell{static_cast<std::uint8_t>(line[i]), 7};
   }
-  screen.cursor = TextCursor{2, 1};
+  const std::size_t shown = std::min(line.size(), room);
+  screen.cursor = TextCursor{static_cast<i16>((shown - 1) / text_columns + 2), 1};
 }
 
 void restore_text_screen(DisplayState& display) {

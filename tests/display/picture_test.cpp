@@ -52,6 +52,19 @@ TEST(ShownPicture, StartUpTextScreenShowsThePromptInLightGrey) {
   EXPECT_EQ(picture.palette[0], (Rgb{0, 0, 0}));
 }
 
+TEST(ShowPrompt, ACommandLongerThanARowGoesOnOnTheNext) {
+  DisplayState display = start_up_display();
+  show_prompt(display, "sundotte " + std::string(80, 'x'));  // 4 + 9 + 80 characters
+  EXPECT_EQ(display.text_screen.at(1, 80).character, 'x');
+  EXPECT_EQ(display.text_screen.at(2, 13).character, 'x');
+  EXPECT_EQ(display.text_screen.at(2, 14).character, ' ');
+  EXPECT_EQ(display.text_screen.cursor.row, 3);
+  DisplayState exact = start_up_display();
+  show_prompt(exact, std::string(76, 'y'));  // a full row
+  EXPECT_EQ(exact.text_screen.at(2, 1).character, ' ');
+  EXPECT_EQ(exact.text_screen.cursor.row, 2);
+}
+
 TEST(ShownPicture, TextScreenPaletteGoesThroughTheTextAttributeTable) {
   DisplayState display = start_up_display();
   const struct {
