@@ -1,0 +1,41 @@
+# Installs the Debian packages given that are not installed yet, with apt-get, through
+# sudo when not run as root. Sourced by tools/show and tools/test.
+
+install_missing_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${missing[@]}"
+}
+
+# What building the program needs: the compiler, CMake, SDL2, libpng, giflib, zlib, and
+# the console fonts that the build converts.
+build_packages=(
+  ca-certificates cmake g++ make pkg-config
+  libsdl2-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
+)
+
+# What the tests need besides: GoogleTest, Google Benchmark, a virtual display and the
+# tools the tests drive the window and read the pictures with.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool gifsicle imagemagick valgrind time clang
+)
+
+build_jobs() {
+  echo "${SUNDOTTE_JOBS:-$(nproc)}"
+}
