@@ -49,7 +49,8 @@ TEST_P(ProgramTiles, PaintTheInsideOfABoxAnchoredToTheScreen) {
     int wrong = 0;
     for (int y = 32; y <= 69; ++y) {
       for (int x = 42; x <= 89; ++x) {
-        const std::uint8_t expected = (y % 2 == 0 ? c.even_row : c.odd_row)[x % 2];
+        // Not (even ? a : b)[i]: GCC 12 with -fsanitize=undefined picks the wrong array.
+        const std::uint8_t expected = y % 2 == 0 ? c.even_row[x % 2] : c.odd_row[x % 2];
         if (page.at(x, y) != expected && wrong++ < 5) {
           ADD_FAILURE() << "(" << x << ", " << y << ") is " << int(page.at(x, y)) << ", not "
                         << int(expected);
