@@ -126,6 +126,18 @@ TEST_F(HeadlessRun, TheHelpPrintsItsFifteenLines) {
   EXPECT_EQ(beyond.out, "");
 }
 
+TEST_F(HeadlessRun, HostUsageAndVersion) {
+  Outcome usage = run({"--help"});
+  EXPECT_EQ(usage.status, 0);
+  EXPECT_TRUE(usage.out.starts_with("Usage: sundotte [HOST OPTIONS] [--] [TAIL WORDS ...]\n"))
+      << usage.out;
+  EXPECT_NE(usage.out.find("  --screenshot=T:FILE.png  "), std::string::npos) << usage.out;
+  Outcome version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "sundotte " SUNDOTTE_VERSION "\n");
+  EXPECT_EQ(files_left(), std::set<std::string>{});
+}
+
 TEST_F(HeadlessRun, TheTraceOpensWithTheStartFadeAndTheSwitchToGraphics) {
   // /D1 ends the animation after a second: without it only a key could end it.
   Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=t.txt", "/X/D1"});
@@ -210,6 +222,12 @@ TEST_F(HeadlessRun, AShowThatCouldNeverEndIsStoppedWithItsCapturesWritten) {
         testing::read_png_file(work() / "pages" / ("page" + std::to_string(page) + ".png"));
     EXPECT_EQ(png.width, 320u) << page;
     EXPECT_EQ(png.height, 200u) << page;
+    // Attributes 8 to 15 show entries 16 to 23, which keep their standard colours.
+    ASSERT_EQ(png.palette.size(), 16u) << page;
+    EXPECT_EQ(png.palette[8].red, 85);
+    EXPECT_EQ(png.palette[12].red, 255);
+    EXPECT_EQ(png.palette[12].green, 85);
+    EXPECT_EQ(png.palette[15].blue, 255);
   }
 }
 
