@@ -1,8 +1,7 @@
 // The animation: nothing is drawn, the shown page only moves on once a tick.
 #include "scene/cycle_frames.hpp"
 
-#include <cstdint>
-
+#include "display/clock.hpp"
 #include "display/host_port.hpp"
 #include "frame/quit_with_wipe.hpp"
 #include "palette/wait_tick.hpp"
@@ -10,10 +9,7 @@
 namespace sundotte {
 
 float last_timer_value_of_day() {
-  // The clock's hundredths at its last tick before midnight, as timer_seconds gives them.
-  constexpr std::uint64_t last_tick = ticks_per_day - 1;
-  constexpr std::uint64_t hundredths = last_tick * 6553600 / 1193182;
-  return static_cast<float>(static_cast<double>(hundredths) / 100.0);
+  return tick_seconds(ticks_per_day - 1);
 }
 
 void cycle_frames(Show& show) {

@@ -1,6 +1,9 @@
 // The lawn: rows of blades whose bases shift from page to page by an eighth of their
-// spacing, so that the lawn ripples when the pages are shown in turn.
+// spacing, so that the lawn ripples when the pages are shown in turn. Reals stored into
+// the 16-bit values are rounded to the nearest integer, halves to even, by the store.
 #include "scene/grass.hpp"
+
+#include <cmath>
 
 #include "display/numbers.hpp"
 #include "frame/quit_with_wipe.hpp"
@@ -44,19 +47,26 @@ long double scale_of(const Show& show) {
 void start_row(Show& show) {
   show.row_scale = static_cast<float>(scale_of(show) + row_scale_step);
   show.row_y = static_cast<i16>(show.row_y + row_y_step);
-  show.row_shift =
-      store_int16(round_even(static_cast<long double>(show.machine.next_random(shift_draw)) * 50));
+  show.row_shift = store_int16(static_cast<long double>(show.machine.next_random(shift_draw)) * 50);
 }
 
 // The first blade base of the row on a page: the page's eighth of the spacing, less the shift.
 i16 first_blade_x(const Show& show, i16 page) {
-  return store_int16(round_even(page * scale_of(show) - show.row_shift));
+  return store_int16(page * scale_of(show) - show.row_shift);
+}
+
+// floor(v) stored into a 16-bit value, for the small values of the lawn: the nearest
+// integer, one less where that lies above v. (Called for every base x: one library
+// call instead of two.)
+i16 floor_to_int16(long double v) {
+  const long long nearest = std::llrint(v);
+  return static_cast<i16>(nearest > v ? nearest - 1 : nearest);
 }
 
 void choose_blade_color(Show& show) {
   const long double colour =
       static_cast<long double>(show.machine.next_random(colour_draw)) * 2 + (-1) + scale_of(show);
-  show.blade_color = store_int16(floor_real(colour));
+  show.blade_color = floor_to_int16(colour);
   if (show.blade_color < 0) show.blade_color = 0;
 }
 
@@ -84,19 +94,18 @@ void end_row(Show& show) {
   if (!show.machine.poll_key().empty()) quit_with_wipe(show);
 }
 
-// One row on all eight pages; `blade_at` draws what stands at one base x.
+// The row started by start_row, on all eight pages; `blade_at` draws what stands at
+// one base x.
 template <typename BladeAt>
-void draw_row(Show& show, BladeAt blade_at) {
-  start_row(show);
+void draw_row_on_pages(Show& show, BladeAt blade_at) {
   for (i16 page = 0; page <= 7; ++page) {
     show.machine.set_pages(page, page);
-    show.blade_step = store_int16(round_even(8 * scale_of(show)));
+    show.blade_step = store_int16(8 * scale_of(show));
     for (i16 x = first_blade_x(show, page); x <= last_blade_x;
          x = static_cast<i16>(x + show.blade_step)) {
       blade_at(x);
     }
   }
-  end_row(show);
 }
 
 }  // namespace
@@ -106,10 +115,12 @@ void draw_far_grass(Show& show) {
     show.row_y = far_start_y;
     show.row_scale = far_start_scale;
     for (i16 row = far_first_row; row <= far_last_row; ++row) {
-      draw_row(show, [&show](i16 x) {
+      start_row(show);
+      draw_row_on_pages(show, [&show](i16 x) {
         choose_blade_color(show);
         draw_blade(show, x, tall_blade(show));
       });
+      end_row(show);
     }
   }
 }
@@ -119,13 +130,14 @@ void draw_near_grass(Show& show) {
     show.row_y = near_start_y;
     show.row_scale = near_start_scale;
     for (i16 row = near_first_row; row <= near_last_row; ++row) {
-      draw_row(show, [&show, row](i16 x) {
+      start_row(show);
+      const i16 speck_colour = store_int16(scale_of(show));
+      draw_row_on_pages(show, [&show, row, speck_colour](i16 x) {
         choose_blade_color(show);
         const auto speck_x =
             static_cast<float>(x - static_cast<long double>(show.row_shift) / 5 + 2);
         const auto speck_y = static_cast<float>(show.row_y + 10);
-        show.machine.plot_point(at_reals(speck_x, speck_y),
-                                store_int16(round_even(scale_of(show))));
+        show.machine.plot_point(at_reals(speck_x, speck_y), speck_colour);
         if (row < bladeless_row && x < tall_blades_before_x) {
           draw_blade(show, x, tall_blade(show));
         } else if (row < bladeless_row && x > short_blades_after_x) {
@@ -134,6 +146,7 @@ void draw_near_grass(Show& show) {
           draw_blade(show, x, tall_blade(show));
         }
       });
+      end_row(show);
     }
   }
 }

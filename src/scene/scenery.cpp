@@ -43,7 +43,7 @@ void draw_day_sky(Machine& machine, i16 page) {
 // attribute of row y ends as round(y / divisor) down to row 70.
 void draw_banded_sky(Machine& machine, long double divisor) {
   for (i16 d = 0; d <= 70; ++d) {
-    filled_box(machine, 0, d, 319, static_cast<i16>(d + 20), store_int16(round_even(d / divisor)));
+    filled_box(machine, 0, d, 319, static_cast<i16>(d + 20), store_int16(d / divisor));
   }
 }
 
@@ -127,7 +127,7 @@ void draw_grass_border(Show& show) {
   for (show.page_counter = 0; show.page_counter <= 7; ++show.page_counter) {
     machine.set_pages(show.page_counter, 7);
     // Half a pixel a page on average: 0, 0, 1, 2, 2, 2, 3, 4.
-    const i16 first_x = store_int16(round_even(show.page_counter / 2.0L));
+    const i16 first_x = store_int16(show.page_counter / 2.0L);
     for (i16 x = first_x; x <= 320; x = static_cast<i16>(x + 4)) {
       machine.draw_string("C6;BM " + number_text(x) + ",97; D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5");
     }

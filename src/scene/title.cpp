@@ -115,8 +115,7 @@ constexpr i16 letter_fill_colour = 11;
 void draw_speckles(Machine& machine) {
   for (i16 pass = 0; pass < speckle_passes; ++pass) {
     for (i16 x = 0; x <= speckle_last_x; ++x) {
-      const i16 y =
-          store_int16(round_even(static_cast<long double>(machine.next_random(speckle_draw)) * 45));
+      const i16 y = store_int16(static_cast<long double>(machine.next_random(speckle_draw)) * 45);
       machine.plot_point(at(x, y), speckle_colour);
       machine.plot_point(at(static_cast<i16>(x + 5), static_cast<i16>(y + 2)), speckle_colour);
       machine.plot_point(at(static_cast<i16>(x + 1), static_cast<i16>(y - 5)), speckle_colour);

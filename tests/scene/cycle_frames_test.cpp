@@ -13,21 +13,21 @@ namespace {
 
 using testing::SceneShow;
 
-struct Run {
+struct CycleRun {
   int status = -1;
   std::vector<std::string> shown;  // the "A V" of every page switch, in order
   bool ends_by_time = false;
 };
 
 // cycle_frames as the set-up enters it: page 7 on screen, the counter at 8.
-Run cycle(std::uint32_t start_tick, float anim_seconds, std::int64_t key_at = -1) {
+CycleRun cycle(std::uint32_t start_tick, float anim_seconds, std::int64_t key_at = -1) {
   SceneShow s(start_tick);
   s.machine.set_pages(7, 7);
   s.show.page_counter = 8;
   s.show.settings.anim_seconds = anim_seconds;
   if (key_at >= 0) s.port.key_at(static_cast<std::uint32_t>(key_at));
   const std::size_t before = s.port.trace.size();
-  Run run;
+  CycleRun run;
   run.status = s.run_to_end([&] { cycle_frames(s.show); });
   for (std::size_t k = before; k < s.port.trace.size(); ++k) {
     const std::string& line = s.port.trace[k];
@@ -39,7 +39,7 @@ Run cycle(std::uint32_t start_tick, float anim_seconds, std::int64_t key_at = -1
 }
 
 TEST(CycleFrames, ShowsPageZeroFirstThenEachPageInTurn) {
-  const Run run = cycle(0, 0.0f, 20);
+  const CycleRun run = cycle(0, 0.0f, 20);
   ASSERT_GE(run.shown.size(), 10u);
   for (std::size_t k = 0; k < run.shown.size(); ++k) {
     const std::string page = std::to_string(k % 8);
@@ -51,7 +51,7 @@ TEST(CycleFrames, OneSecondStopsAtTheFirstTickPastTheEndTime) {
   // Start ticks across a second of the clock: the steps of 5 and 6 hundredths fall
   // differently from one start to the next.
   for (std::uint32_t start = 1000; start < 1020; ++start) {
-    const Run run = cycle(start, 1.0f);
+    const CycleRun run = cycle(start, 1.0f);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.ends_by_time);
     EXPECT_TRUE(run.shown.size() == 18 || run.shown.size() == 19)
@@ -67,7 +67,7 @@ TEST(CycleFrames, AKeyEndsItRightAfterThePageSwitch) {
   };
   // The key arrives while the loop waits for tick k; the switch of that tick is made.
   for (const Case& c : {Case{0.0f, 1, 1}, Case{0.0f, 40, 40}, Case{5.0f, 3, 3}}) {
-    const Run run = cycle(500, c.anim_seconds, c.key_at);
+    const CycleRun run = cycle(500, c.anim_seconds, c.key_at);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.shown.size(), c.switches) << "key at " << c.key_at;
     EXPECT_EQ(run.ends_by_time, c.anim_seconds != 0.0f);
@@ -89,7 +89,7 @@ TEST(CycleFrames, EndTimeIsNotWrappedAtMidnight) {
       {10, 60.0f, false},  // would end after midnight: runs on through it
   };
   for (const Case& c : cases) {
-    const Run run = cycle(ticks_per_day - c.ticks_before_midnight, c.anim_seconds, 200);
+    const CycleRun run = cycle(ticks_per_day - c.ticks_before_midnight, c.anim_seconds, 200);
     EXPECT_EQ(run.ends_by_time, c.ends_by_time) << c.ticks_before_midnight;
     if (c.ends_by_time) {
       EXPECT_LT(run.shown.size(), 20u);

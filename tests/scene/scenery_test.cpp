@@ -60,8 +60,10 @@ TEST(SkyAndHouse, DaySkyWithYellowRaysTurningFromPageToPage) {
   EXPECT_EQ(s.pixel(0, 68, 15), 14);
   EXPECT_EQ(s.pixel(0, 72, 13), 14);
   EXPECT_EQ(s.pixel(0, 73, 13), 11);
-  // Page 1's rays are turned 4 degrees further: that ray has moved.
-  EXPECT_EQ(s.pixel(1, 68, 15), 11);
+  // The ray at 0 degrees ends at (75, 20); on page 1 the first ray is at 4 degrees,
+  // a row higher.
+  EXPECT_EQ(s.pixel(0, 75, 20), 14);
+  EXPECT_EQ(s.pixel(1, 75, 20), 11);
 }
 
 TEST(SkyAndHouse, LeavesTheTurnAtTenDegreesAndPageSevenShown) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/clock.hpp"
 #include "scene/ghost.hpp"
 #include "scene_fixture.hpp"
 
@@ -93,14 +94,9 @@ TEST(SetUpScene, EntrySevenOfTheDefaultsAndOfTheExamples) {
   EXPECT_EQ(run_scene(scene_options(3, 0, 0, 3), 0, 0).ramp[7], (Rgb{35, 14, 21}));
 }
 
-// Ticks since midnight of a time of day, as --clock starts the clock.
-std::uint32_t tick_at(std::uint64_t hundredths) {
-  return static_cast<std::uint32_t>((hundredths * 1193182 + 6553599) / 6553600);
-}
-
 TEST(SetUpScene, WithoutSChoosesFromTheClockAtTheStartOfTheSetUp) {
   struct Case {
-    std::uint64_t hundredths;
+    std::uint32_t hundredths;
     i16 scene_kind;
   };
   const Case cases[] = {
@@ -111,7 +107,7 @@ TEST(SetUpScene, WithoutSChoosesFromTheClockAtTheStartOfTheSetUp) {
       {(21 * 3600) * 100, 1},  // 21:00 night
   };
   for (const Case& c : cases) {
-    const SceneRun run = run_scene(scene_options(0), tick_at(c.hundredths), 0);
+    const SceneRun run = run_scene(scene_options(0), start_tick(c.hundredths), 0);
     EXPECT_EQ(run.settings_at_first_poll.scene_kind, c.scene_kind) << c.hundredths;
   }
 }
