@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -229,6 +230,23 @@ TEST_F(HeadlessRun, AShowThatCouldNeverEndIsStoppedWithItsCapturesWritten) {
     EXPECT_EQ(png.palette[12].green, 85);
     EXPECT_EQ(png.palette[15].blue, 255);
   }
+}
+
+// A disk that fills up while the trace is written: a tiny tmpfs, where this machine lets
+// the test mount one.
+TEST_F(HeadlessRun, AFullDiskIsOneLineAndLeavesNothing) {
+  const fs::path disk = base_ / "disk";
+  fs::create_directories(disk);
+  const std::string mount = "mount -t tmpfs -o size=16k tmpfs " + disk.string() + " 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const fs::path trace = disk / "t.txt";
+  Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=" + trace.string(), "/X/D1"});
+  const bool left_empty = fs::is_empty(disk);
+  std::system(("umount " + disk.string()).c_str());
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(lines_of(outcome.err).size(), 1u) << outcome.err;
+  EXPECT_NE(outcome.err.find(trace.string()), std::string::npos) << outcome.err;
+  EXPECT_TRUE(left_empty);
 }
 
 // A key so far off that the animation runs for minutes; the signal comes once the
