@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "display/picture.hpp"
 #include "host/gif_scaling.hpp"
@@ -38,9 +39,20 @@ class GifCanvas {
   CanvasBox changed_box(const ShownPicture& before, const ShownPicture& after) const;
 
  private:
+  // The canvas columns that show each source column: first and last, or -1 for none.
+  struct SourceColumns {
+    std::vector<int> first;
+    std::vector<int> last;
+  };
+  static SourceColumns source_columns(const GifScaling& scaling, int source_width);
+  CanvasBox changed_on_same_screen(const ShownPicture& before, const ShownPicture& after) const;
+  CanvasBox changed_across_screens(const ShownPicture& before, const ShownPicture& after) const;
+
   int height_;
   GifScaling graphics_;
   GifScaling text_;
+  SourceColumns graphics_columns_;
+  SourceColumns text_columns_;
 };
 
 // For each pair (attribute before << 4 | attribute after): whether their colours differ.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/gif_lzw.hpp"
 
 namespace sundotte {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr std::uint64_t pit_hz = 1193182;
 constexpr std::uint64_t hundredths_per_tick_times_pit_hz = 6553600;  // 65536 * 100
 constexpr std::uint32_t max_delay_cs = 0xFFFF;
-constexpr std::uint8_t unchanged_mark = 0xFF;  // never a colour index: a frame has at most 16
 constexpr std::size_t flush_bytes = 1 << 20;
 
 // The time of a tick in hundredths, to the nearest. It is never a tie: 6553600 t / 1193182
@@ -58,14 +58,16 @@ std::uint32_t gif_delay_cs(std::uint32_t from_tick, std::uint32_t to_tick) {
   return static_cast<std::uint32_t>(rounded_hundredths(to_tick) - rounded_hundredths(from_tick));
 }
 
-// One frame's picture in the box, ready to be compressed: colour indices and their table.
+// One frame's picture in the box: its colour table, each pixel's key and the indices a key
+// may be stored as, and once compressed its data.
 struct GifWriter::Image {
   int width = 0;
   int height = 0;
   std::vector<Rgb> colours;
   int transparent = -1;
-  std::vector<std::uint8_t> indices;  // row by row
-  std::vector<std::uint8_t> blocks;   // the compressed data as sub-blocks, terminator included
+  std::vector<std::uint8_t> keys;    // row by row, each pixel's key into `choices`
+  GifIndexChoices choices;           // opaque images: every key is its index
+  std::vector<std::uint8_t> blocks;  // the compressed data as sub-blocks, terminator included
 
   int bits() const {
     const std::size_t count = colours.size() + (transparent >= 0 ? 1 : 0);
@@ -73,7 +75,6 @@ struct GifWriter::Image {
     while ((std::size_t{1} << bits) < count) ++bits;
     return bits;
   }
-  std::size_t stored_bytes() const { return (std::size_t{3} << bits()) + blocks.size(); }
 
   std::unique_ptr<ColorMapObject, FreeMap> colour_map() const {
     std::unique_ptr<ColorMapObject, FreeMap> map(GifMakeMapObject(1 << bits(), nullptr));
@@ -96,14 +97,10 @@ GifWriter::GifWriter(RecordSize size, GifLooping looping, Output output)
   int error = 0;
   gif_.reset(EGifOpen(&bytes_, append_bytes, &error));
   if (!gif_) host_error("GIF encoding failed: " + giflib_message(error));
-  scratch_.reset(EGifOpen(&scratch_bytes_, append_bytes, &error));
-  if (!scratch_) host_error("GIF encoding failed: " + giflib_message(error));
 
   EGifSetGifVersion(gif_.get(), true);
   check(EGifPutScreenDesc(gif_.get(), canvas_.width(), canvas_.height(), 8, 0, nullptr),
         gif_.get());
-  check(EGifPutScreenDesc(scratch_.get(), canvas_.width(), canvas_.height(), 8, 0, nullptr),
-        scratch_.get());
   if (looping == GifLooping::forever) {
     static constexpr char netscape[] = "NETSCAPE2.0";
     static constexpr std::uint8_t repeat_forever[] = {1, 0, 0};
@@ -125,10 +122,10 @@ GifWriter::Image GifWriter::opaque_image(const ShownPicture& picture, const Canv
   Image image;
   image.width = box.width;
   image.height = box.height;
-  image.indices.resize(static_cast<std::size_t>(box.width) * box.height);
+  image.keys.resize(static_cast<std::size_t>(box.width) * box.height);
   std::array<int, 16> index_of;
   index_of.fill(-1);
-  std::uint8_t* out = image.indices.data();
+  std::uint8_t* out = image.keys.data();
   for (int y = box.top; y < box.top + box.height; ++y, out += box.width) {
     if (y > box.top && scaling.rows[y] == scaling.rows[y - 1]) {
       std::memcpy(out, out - box.width, box.width);
@@ -142,23 +139,24 @@ GifWriter::Image GifWriter::opaque_image(const ShownPicture& picture, const Canv
       out[x] = static_cast<std::uint8_t>(index);
     }
   }
+  image.choices = GifIndexChoices::identity(std::max(2, image.bits()));
   return image;
 }
 
+// Changed pixels in their colours, the others transparent; but an unchanged pixel whose
+// colour the table holds anyway may keep it, where that makes a longer code string. When
+// every pixel of the box changed, the image is the opaque one.
 GifWriter::Image GifWriter::image_over_last(const ShownPicture& picture,
                                             const CanvasBox& box) const {
   const ShownPicture& last = *last_;
   const GifScaling& from = canvas_.scaling(last);
   const GifScaling& to = canvas_.scaling(picture);
   const ColourChangeTable changes = colour_change_table(last, picture);
-  Image image;
-  image.width = box.width;
-  image.height = box.height;
-  image.indices.resize(static_cast<std::size_t>(box.width) * box.height);
-  std::array<int, 16> index_of;
-  index_of.fill(-1);
-  std::uint8_t* out = image.indices.data();
-  bool any_unchanged = false;
+
+  // First each pixel as its pair (attribute before << 4 | attribute after)...
+  std::vector<std::uint8_t> pairs(static_cast<std::size_t>(box.width) * box.height);
+  std::array<bool, 256> seen{};
+  std::uint8_t* out = pairs.data();
   for (int y = box.top; y < box.top + box.height; ++y, out += box.width) {
     if (y > box.top && from.rows[y] == from.rows[y - 1] && to.rows[y] == to.rows[y - 1]) {
       std::memcpy(out, out - box.width, box.width);
@@ -166,36 +164,54 @@ GifWriter::Image GifWriter::image_over_last(const ShownPicture& picture,
     }
     const std::uint8_t* before = last.pixels.data() + from.rows[y] * last.width;
     const std::uint8_t* after = picture.pixels.data() + to.rows[y] * picture.width;
+    const std::uint16_t* from_column = from.columns.data() + box.left;
+    const std::uint16_t* to_column = to.columns.data() + box.left;
     for (int x = 0; x < box.width; ++x) {
-      const std::uint8_t b = before[from.columns[box.left + x]];
-      const std::uint8_t a = after[to.columns[box.left + x]];
-      if (!changes[b << 4 | a]) {
-        out[x] = unchanged_mark;
-        any_unchanged = true;
-        continue;
-      }
-      int& index = index_of[a];
-      if (index < 0) index = colour_index(image.colours, picture.palette[a]);
-      out[x] = static_cast<std::uint8_t>(index);
+      const std::uint8_t pair =
+          static_cast<std::uint8_t>(before[from_column[x]] << 4 | after[to_column[x]]);
+      out[x] = pair;
+      seen[pair] = true;
     }
   }
-  if (!any_unchanged) return {};
-  image.transparent = static_cast<int>(image.colours.size());
-  std::replace(image.indices.begin(), image.indices.end(), unchanged_mark,
-               static_cast<std::uint8_t>(image.transparent));
+
+  // ...then the table: the colours of the changed pixels, and transparency after them.
+  Image image;
+  image.width = box.width;
+  image.height = box.height;
+  std::array<int, 16> index_of;
+  index_of.fill(-1);
+  bool any_unchanged = false;
+  for (int pair = 0; pair < 256; ++pair) {
+    if (!seen[pair]) continue;
+    const int a = pair & 15;
+    if (!changes[pair]) {
+      any_unchanged = true;
+    } else if (index_of[a] < 0) {
+      index_of[a] = colour_index(image.colours, picture.palette[a]);
+    }
+  }
+  const auto transparent = static_cast<std::uint8_t>(image.colours.size());
+  for (int pair = 0; pair < 256; ++pair) {
+    if (!seen[pair]) continue;
+    const int a = pair & 15;
+    if (changes[pair]) {
+      image.choices.first[pair] = image.choices.second[pair] =
+          static_cast<std::uint8_t>(index_of[a]);
+      continue;
+    }
+    const auto found = std::find(image.colours.begin(), image.colours.end(), picture.palette[a]);
+    image.choices.first[pair] = transparent;
+    image.choices.second[pair] = found == image.colours.end()
+                                     ? transparent
+                                     : static_cast<std::uint8_t>(found - image.colours.begin());
+  }
+  if (any_unchanged) image.transparent = transparent;
+  image.keys = std::move(pairs);
   return image;
 }
 
 void GifWriter::compress(Image& image) {
-  scratch_bytes_.clear();
-  const auto map = image.colour_map();
-  check(EGifPutImageDesc(scratch_.get(), 0, 0, image.width, image.height, false, map.get()),
-        scratch_.get());
-  const std::size_t start = scratch_bytes_.size();
-  check(EGifPutLine(scratch_.get(), image.indices.data(), static_cast<int>(image.indices.size())),
-        scratch_.get());
-  image.blocks.assign(scratch_bytes_.begin() + static_cast<std::ptrdiff_t>(start),
-                      scratch_bytes_.end());
+  image.blocks = gif_lzw_blocks(image.keys, image.choices, std::max(2, image.bits()));
 }
 
 void GifWriter::put_graphics_control(std::uint16_t delay_cs, int transparent) {
@@ -227,7 +243,7 @@ void GifWriter::put_pause(std::uint16_t delay_cs) {
   image.width = 1;
   image.height = 1;
   image.transparent = 0;
-  image.indices = {0};
+  image.keys = {0};
   compress(image);
   put_image(image, {0, 0, 1, 1}, delay_cs);
 }
@@ -271,15 +287,9 @@ void GifWriter::put_frame(const Pending& frame, std::uint32_t delay_cs) {
   if (frame.box.empty()) {
     put_pause(first_cs);
   } else {
-    Image image = opaque_image(frame.picture, frame.box);
+    Image image =
+        last_ ? image_over_last(frame.picture, frame.box) : opaque_image(frame.picture, frame.box);
     compress(image);
-    if (last_) {
-      Image over_last = image_over_last(frame.picture, frame.box);
-      if (over_last.transparent >= 0) {
-        compress(over_last);
-        if (over_last.stored_bytes() < image.stored_bytes()) image = std::move(over_last);
-      }
-    }
     put_image(image, frame.box, first_cs);
   }
   while (rest_cs > 0) {

@@ -1,8 +1,8 @@
 // The GIF encoder of the recordings, on giflib. Every frame carries its own exact colour
 // table (a picture never shows more than 16 colours, so nothing is approximated) and
 // stores only the box of the canvas that changed since the frame before. Inside the box
-// it keeps whichever is smaller: the pixels as they are, or the unchanged ones left
-// transparent.
+// the unchanged pixels are transparent, or keep their colour where that compresses
+// better; the pixels are compressed here (gif_lzw) and giflib writes the file.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +67,7 @@ class GifWriter {
   void put_frame(const Pending& frame, std::uint32_t delay_cs);
   Image opaque_image(const ShownPicture& picture, const CanvasBox& box) const;
   Image image_over_last(const ShownPicture& picture, const CanvasBox& box) const;
-  void compress(Image& image);
+  static void compress(Image& image);
   void put_image(const Image& image, const CanvasBox& box, std::uint16_t delay_cs);
   void put_graphics_control(std::uint16_t delay_cs, int transparent);
   void put_pause(std::uint16_t delay_cs);
@@ -81,10 +81,8 @@ class GifWriter {
 
   GifCanvas canvas_;
   Output output_;
-  std::vector<std::uint8_t> bytes_;          // written by giflib, not yet passed on
-  std::vector<std::uint8_t> scratch_bytes_;  // trial compressions
+  std::vector<std::uint8_t> bytes_;  // written by giflib, not yet passed on
   Handle gif_;
-  Handle scratch_;  // a stream of its own for the trials, never written out
   std::optional<Pending> pending_;
   std::optional<ShownPicture> last_;  // the picture of the last frame written
   int written_ = 0;

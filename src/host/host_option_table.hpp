@@ -12,7 +12,7 @@ namespace sundotte {
 // these on when it does. Until then the options are known but refused, and --help
 // leaves them out.
 inline constexpr bool window_options_built = false;
-inline constexpr bool gif_options_built = false;
+inline constexpr bool gif_options_built = true;
 
 struct HostOptionEntry {
   std::string_view name;      // "--clock"

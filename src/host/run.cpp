@@ -10,6 +10,9 @@
 #include "display/screen.hpp"
 #include "frame/show.hpp"
 #include "host/captures.hpp"
+#include "host/gif_loop_recorder.hpp"
+#include "host/gif_progress.hpp"
+#include "host/gif_recorder.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_option_table.hpp"
 #include "host/page_dump_sink.hpp"
@@ -38,6 +41,13 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
   }
   if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
+  if (options.record_loop_path) {
+    captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
+  }
+  if (options.record_path) {
+    captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
+                                               gif_progress_stream(options.headless)));
+  }
   if (trace) captures.add(std::move(trace));
 }
 

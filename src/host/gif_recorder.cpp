@@ -1,0 +1,41 @@
+#include "host/gif_recorder.hpp"
+
+#include "display/program_exit.hpp"
+
+namespace sundotte {
+
+namespace {
+
+GifWriter::Output into(AtomicFile& file) {
+  return [&file](std::span<const std::uint8_t> bytes) {
+    file.write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  };
+}
+
+}  // namespace
+
+GifRecorder::GifRecorder(const std::string& path, RecordSize size, std::ostream* progress)
+    : file_(path),
+      writer_(size, GifLooping::once, into(file_)),
+      progress_(progress, file_.path().filename().string()) {}
+
+void GifRecorder::tick_ended(std::uint32_t tick, const ShownPicture& picture) {
+  writer_.show(tick, picture);
+  progress_.update(tick, writer_.frame_count());
+}
+
+// A run cut short still leaves the GIF of what it showed.
+void GifRecorder::finish(std::uint32_t tick, const ShownPicture& last, int status) {
+  if (!last.pixels.empty()) writer_.show(tick, last);
+  if (writer_.frame_count() == 0) {
+    file_.discard();
+    if (status == 0) host_error("--record=" + file_.path().string() + ": nothing was shown");
+    return;
+  }
+  const int frames = writer_.frame_count();
+  writer_.finish(gif_last_frame_delay_cs);
+  file_.commit();
+  progress_.done(tick, frames);
+}
+
+}  // namespace sundotte
