@@ -23,21 +23,16 @@ std::int64_t layout_bytes(std::int64_t width, std::int64_t height) {
   return 4 + height * 4 * ((width + 7) / 8);
 }
 
-// The new attribute, four bits.
-std::uint8_t combine(std::uint8_t page, std::uint8_t block, CombineMode mode) {
-  switch (mode) {
-    case CombineMode::or_:
-      return (page | block) & 0x0Fu;
-    case CombineMode::and_:
-      return page & block & 0x0Fu;
-    case CombineMode::inverted_copy:
-      return ~block & 0x0Fu;
-    case CombineMode::copy:
-      return block & 0x0Fu;
-    case CombineMode::xor_:
-      return (page ^ block) & 0x0Fu;
+// Combines every pixel of the block with the page under it; `op` gives the new attribute.
+template <typename Combine>
+void combine_block(Page& page, Point at, const BlockBuffer& buffer, Combine op) {
+  const std::uint8_t* block = buffer.pixels.data();
+  for (int y = 0; y < buffer.height; ++y) {
+    std::uint8_t* row = &page.at(at.x, at.y + y);
+    for (int x = 0; x < buffer.width; ++x, ++block) {
+      row[x] = static_cast<std::uint8_t>(op(row[x], *block) & 0x0Fu);
+    }
   }
-  fatal_error("put_block: unknown combine mode " + std::to_string(static_cast<int>(mode)));
 }
 
 }  // namespace
@@ -84,12 +79,19 @@ void put_block(DisplayState& display, PointArg point, const BlockBuffer& buffer,
                 std::to_string(p.y) + ")");
   }
   Page& page = display.active();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t& pixel = page.at(p.x + x, p.y + y);
-      pixel = combine(pixel, buffer.pixels[static_cast<std::size_t>(y) * width + x], mode);
-    }
+  switch (mode) {
+    case CombineMode::or_:
+      return combine_block(page, p, buffer, [](unsigned under, unsigned b) { return under | b; });
+    case CombineMode::and_:
+      return combine_block(page, p, buffer, [](unsigned under, unsigned b) { return under & b; });
+    case CombineMode::inverted_copy:
+      return combine_block(page, p, buffer, [](unsigned, unsigned b) { return ~b; });
+    case CombineMode::copy:
+      return combine_block(page, p, buffer, [](unsigned, unsigned b) { return b; });
+    case CombineMode::xor_:
+      return combine_block(page, p, buffer, [](unsigned under, unsigned b) { return under ^ b; });
   }
+  fatal_error("put_block: unknown combine mode " + std::to_string(static_cast<int>(mode)));
 }
 
 }  // namespace sundotte

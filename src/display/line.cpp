@@ -98,13 +98,13 @@ void fill_run(Page& page, int y, int x0, int x1, std::uint8_t attribute) {
 class Plotter {
  public:
   Plotter(Page& page, std::uint8_t attribute, LineStyle& style)
-      : page_(page), attribute_(attribute), style_(style) {}
+      : page_(page), attribute_(attribute), style_(style), solid_(style.solid()) {}
   void set(int x, int y) {
-    if (style_.next()) page_.at(x, y) = attribute_;
+    if (solid_ || style_.next()) page_.at(x, y) = attribute_;
   }
   // A row of pixels from x0 to x1, in the order they are stepped.
   void run(int y, int x0, int x1) {
-    if (style_.solid()) {
+    if (solid_) {
       fill_run(page_, y, x0, x1, attribute_);
       return;
     }
@@ -115,6 +115,7 @@ class Plotter {
   Page& page_;
   std::uint8_t attribute_;
   LineStyle& style_;
+  bool solid_;  // the program's lines: every pixel set, no pattern to step
 };
 
 // The stepping rule between two ends inside the window.
