@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -34,7 +35,16 @@ struct GifFrameRead {
   int disposal = 0;
   int transparent = -1;
   int colour_count = 0;  // entries of the frame's own table; 0: none
-  CanvasRgb canvas;      // the whole canvas once this frame is drawn
+  CanvasRgb canvas;      // the whole canvas once this frame is drawn, where kept
+};
+
+// What a reading keeps of each frame's canvas, and who looks at each as it is drawn.
+struct GifReadOptions {
+  std::function<bool(std::size_t frame)> keep_canvas;  // none given: every one
+  // The canvas before the frame and after it.
+  std::function<void(std::size_t frame, const GifFrameRead&, const CanvasRgb& before,
+                     const CanvasRgb& after)>
+      watch;
 };
 
 struct GifRead {
@@ -63,7 +73,8 @@ struct GifBytesReader {
   }
 };
 
-inline GifRead read_gif(const std::vector<std::uint8_t>& bytes) {
+inline GifRead read_gif(const std::vector<std::uint8_t>& bytes,
+                        const GifReadOptions& options = {}) {
   int error = 0;
   GifBytesReader reader{&bytes};
   GifFileType* gif = DGifOpen(&reader, GifBytesReader::read, &error);
@@ -79,6 +90,7 @@ inline GifRead read_gif(const std::vector<std::uint8_t>& bytes) {
   read.height = gif->SHeight;
   read.global_colours = gif->SColorMap != nullptr;
   CanvasRgb canvas(static_cast<std::size_t>(read.width) * read.height, never_painted);
+  CanvasRgb before;
   for (int i = 0; i < gif->ImageCount; ++i) {
     const SavedImage& image = gif->SavedImages[i];
     for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
@@ -104,6 +116,7 @@ inline GifRead read_gif(const std::vector<std::uint8_t>& bytes) {
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     frame.colour_count = desc.ColorMap ? desc.ColorMap->ColorCount : 0;
     if (!map) throw std::runtime_error("a frame without colours");
+    if (options.watch) before = canvas;
     for (int y = 0; y < desc.Height; ++y) {
       for (int x = 0; x < desc.Width; ++x) {
         const int index = image.RasterBits[y * desc.Width + x];
@@ -113,18 +126,19 @@ inline GifRead read_gif(const std::vector<std::uint8_t>& bytes) {
         canvas[(desc.Top + y) * read.width + desc.Left + x] = c.Red << 16 | c.Green << 8 | c.Blue;
       }
     }
-    frame.canvas = canvas;
+    if (options.watch) options.watch(read.frames.size(), frame, before, canvas);
+    if (!options.keep_canvas || options.keep_canvas(read.frames.size())) frame.canvas = canvas;
     read.frames.push_back(std::move(frame));
   }
   return read;
 }
 
-inline GifRead read_gif(const std::filesystem::path& path) {
+inline GifRead read_gif(const std::filesystem::path& path, const GifReadOptions& options = {}) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path.string());
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-  return read_gif(bytes);
+  return read_gif(bytes, options);
 }
 
 // The picture as the recording should show it on the canvas.
