@@ -11,7 +11,7 @@ namespace sundotte {
 // Options whose work lands with the window and the GIF recorder: their owners switch
 // these on when it does. Until then the options are known but refused, and --help
 // leaves them out.
-inline constexpr bool window_options_built = false;
+inline constexpr bool window_options_built = true;
 inline constexpr bool gif_options_built = true;
 
 struct HostOptionEntry {

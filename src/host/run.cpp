@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/clock.hpp"
@@ -21,6 +22,7 @@
 #include "host/terminal_output.hpp"
 #include "host/time_of_day.hpp"
 #include "host/trace_writer.hpp"
+#include "host/window_host.hpp"
 
 namespace sundotte {
 
@@ -87,13 +89,20 @@ int run(const HostOptions& options) {
     report(failure.message);
     return failure.status;
   }
-  if (!options.headless) {
-    std::fputs("sundotte: this build has no window yet; running headless (as --headless)\n",
-               stderr);
-  }
-  HeadlessHost host(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
+  std::optional<HeadlessHost> headless;
+  std::optional<WindowHost> window;
+  HostPort& host =
+      options.headless
+          ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
+                                                    captures, TerminalOutput(stdout)))
+          : window.emplace(options, captures, TerminalOutput(stdout));
   Machine machine(host);
   ProgramExit end = play(machine, options.tail);
+  // The window shows the last text screen a moment and closes before the outputs are written.
+  if (window) {
+    window->program_ends(machine.display(), end.status);
+    window.reset();
+  }
   std::fflush(stdout);
   report(end.message);
   try {
