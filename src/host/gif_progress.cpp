@@ -28,8 +28,9 @@ std::ostream* gif_progress_stream(bool headless) {
 
 GifProgress::GifProgress(std::ostream* out, std::string name) : out_(out), name_(std::move(name)) {}
 
-GifProgress::~GifProgress() {
+void GifProgress::end_line() {
   if (line_open_) *out_ << '\n' << std::flush;
+  line_open_ = false;
 }
 
 void GifProgress::update(std::uint32_t tick, int frames) {
@@ -43,8 +44,7 @@ void GifProgress::update(std::uint32_t tick, int frames) {
 void GifProgress::done(std::uint32_t tick, int frames) {
   if (!out_) return;
   write("recorded", tick, frames);
-  *out_ << '\n' << std::flush;
-  line_open_ = false;
+  end_line();
 }
 
 void GifProgress::write(const char* verb, std::uint32_t tick, int frames) {

@@ -17,13 +17,15 @@ class GifProgress {
  public:
   // Silent when `out` is null.
   GifProgress(std::ostream* out, std::string name);
-  ~GifProgress();  // a line left open is ended, so that what follows starts afresh
+  ~GifProgress() { end_line(); }
   GifProgress(const GifProgress&) = delete;
   GifProgress& operator=(const GifProgress&) = delete;
 
   // At most ten times a second.
   void update(std::uint32_t tick, int frames);
   void done(std::uint32_t tick, int frames);
+  // Ends a line left open, so that what follows on stderr starts afresh.
+  void end_line();
 
  private:
   void write(const char* verb, std::uint32_t tick, int frames);

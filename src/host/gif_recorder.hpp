@@ -25,6 +25,9 @@ class GifRecorder : public CaptureSink {
   void finish(std::uint32_t tick, const ShownPicture& last, int status) override;
 
  private:
+  template <typename Work>
+  void guarded(Work work);
+
   AtomicFile file_;
   GifWriter writer_;
   GifProgress progress_;

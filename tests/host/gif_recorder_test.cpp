@@ -109,17 +109,20 @@ TEST_F(GifRecorderTest, AFolderThatIsMissingIsAHostErrorAtOnce) {
   EXPECT_TRUE(files().empty());
 }
 
-TEST_F(GifRecorderTest, AWriteThatFailsLeavesNoFile) {
+TEST_F(GifRecorderTest, AWriteThatFailsLeavesNoFileAndEndsTheProgressLine) {
   // A name that is a folder already: the rename at the end cannot replace it.
   fs::create_directories(dir / "show.gif" / "inside");
+  std::ostringstream progress;
   try {
-    GifRecorder recorder((dir / "show.gif").string(), RecordSize::native, nullptr);
+    GifRecorder recorder((dir / "show.gif").string(), RecordSize::native, &progress);
     DisplayState display = start_up_display();
     recorder.tick_ended(0, shown_picture(display));
     recorder.finish(1, shown_picture(display), 0);
     FAIL() << "no error";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, exit_host_error);
+    EXPECT_EQ(progress.str(), "\rrecording show.gif: 0:00 of the show, 1 frame\x1b[K\n")
+        << "the message that follows has a line of its own";
   }
   EXPECT_EQ(files(), std::vector<std::string>{"show.gif"});
   EXPECT_TRUE(fs::is_directory(dir / "show.gif"));
