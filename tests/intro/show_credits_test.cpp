@@ -147,5 +147,22 @@ TEST(ShowCredits, KeyDuringAPauseShortensItAndEndsTheShowInTheStorysFirstLineFad
   EXPECT_EQ(run.port.elapsed(), 247u);
 }
 
+TEST(ShowCredits, WithoutTheStoryAKeyDuringAPauseIsSeenAfterTheFirstGrassRow) {
+  ShowRun run("/X");
+  // At step 5 the credit line is white at tick 54, where the first pause begins.
+  run.port.key_at(60);
+  ASSERT_EQ(run.run(run_show), 0);
+  const auto events = trace_events(run.port.trace);
+  const auto polls = of_kind(events, "poll");
+  ASSERT_EQ(polls.size(), 2u);
+  EXPECT_EQ(polls[0], (TraceEvent{54, "poll", "-"}));
+  EXPECT_EQ(polls[1].args, "32");
+  // The credits run to their end and the scene's title stands its three seconds first.
+  const auto pauses = of_kind(events, "pause");
+  ASSERT_EQ(pauses.size(), 3u);
+  EXPECT_EQ(pauses[2].args, "3");
+  EXPECT_EQ(polls[1].tick, pauses[2].tick + 55);
+}
+
 }  // namespace
 }  // namespace sundotte
