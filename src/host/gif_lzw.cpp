@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace sundotte {
@@ -61,7 +62,9 @@ class Compressor {
         clear_(1u << min_code_size),
         end_(clear_ + 1),
         first_width_(min_code_size + 1),
-        children_(static_cast<std::size_t>(table_size) * alphabet_) {
+        // Left uncleared: a string's row is cleared when the string is learned.
+        children_(std::make_unique_for_overwrite<std::uint16_t[]>(
+            static_cast<std::size_t>(table_size) * alphabet_)) {
     restart();
   }
 
@@ -102,7 +105,7 @@ class Compressor {
 
   void restart() {
     next_ = end_ + 1;
-    std::memset(children_.data(), 0, sizeof(std::uint16_t) * alphabet_ * clear_);
+    std::memset(children_.get(), 0, sizeof(std::uint16_t) * alphabet_ * clear_);
   }
 
   int shift_;
@@ -111,7 +114,7 @@ class Compressor {
   unsigned end_;
   int first_width_;
   unsigned next_ = 0;
-  std::vector<std::uint16_t> children_;  // string code * alphabet + index -> code
+  std::unique_ptr<std::uint16_t[]> children_;  // string code * alphabet + index -> code
   BlockWriter out_;
 };
 

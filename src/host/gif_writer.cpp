@@ -228,7 +228,7 @@ void GifWriter::put_image(const Image& image, const CanvasBox& box, std::uint16_
   const auto map = image.colour_map();
   check(EGifPutImageDesc(gif_.get(), box.left, box.top, box.width, box.height, false, map.get()),
         gif_.get());
-  // The trial's sub-blocks go into the file as they are.
+  // The compressed sub-blocks go into the file as they are.
   const std::uint8_t* block = image.blocks.data();
   check(EGifPutCode(gif_.get(), map->BitsPerPixel, block), gif_.get());
   for (block += block[0] + 1; block[0] != 0; block += block[0] + 1) {
