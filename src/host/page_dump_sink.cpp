@@ -2,8 +2,10 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "display/program_exit.hpp"
+#include "host/atomic_file_set.hpp"
 #include "host/png_writer.hpp"
 
 namespace sundotte {
@@ -11,16 +13,24 @@ namespace sundotte {
 void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display) {
   if (dumped_) return;
   std::error_code error;
-  std::filesystem::create_directories(dir_, error);
+  const bool created = std::filesystem::create_directories(dir_, error);
   if (error) host_error("cannot create " + dir_.string() + ": " + error.message());
   std::array<Rgb, 16> palette{};
   for (std::size_t attribute = 0; attribute < palette.size(); ++attribute) {
     palette[attribute] = display.dac[display.attribute_table[attribute]];
   }
+  std::vector<FileContents> files;
   for (int page = 0; page < page_count; ++page) {
-    write_png(dir_ / ("page" + std::to_string(page) + ".png"),
-              {screen_width, screen_height, display.pages[static_cast<std::size_t>(page)].pixels,
-               palette});
+    files.push_back({dir_ / ("page" + std::to_string(page) + ".png"),
+                     encode_png({screen_width, screen_height,
+                                 display.pages[static_cast<std::size_t>(page)].pixels, palette})});
+  }
+  // The eight pages appear together or not at all, and a folder made for them goes too.
+  try {
+    write_files_atomically(files);
+  } catch (const ProgramExit&) {
+    if (created) std::filesystem::remove(dir_, error);
+    throw;
   }
   dumped_ = true;
 }

@@ -8,7 +8,6 @@
 
 #include "display/picture.hpp"
 #include "display/program_exit.hpp"
-#include "host/atomic_file.hpp"
 
 namespace sundotte {
 
@@ -70,10 +69,6 @@ std::string encode_png(const IndexedImage& image) {
   std::string out;
   if (!encode_into(out, image, palette.data(), rows)) host_error("cannot encode a PNG picture");
   return out;
-}
-
-void write_png(const std::filesystem::path& path, const IndexedImage& image) {
-  write_file_atomically(path, encode_png(image));
 }
 
 }  // namespace sundotte

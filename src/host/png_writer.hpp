@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -21,8 +20,5 @@ struct IndexedImage {
 // The PNG file's bytes. Its pHYs chunk gives the pixel aspect of the picture shown at
 // 4:3, as a VGA monitor showed it: 320 x 200 pixels are 1.2 times taller than wide.
 std::string encode_png(const IndexedImage& image);
-
-// Encodes and writes the file whole (temporary name, then rename).
-void write_png(const std::filesystem::path& path, const IndexedImage& image);
 
 }  // namespace sundotte

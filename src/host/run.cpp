@@ -109,7 +109,9 @@ int run(const HostOptions& options) {
     captures.event("exit", std::to_string(end.status));
     captures.finish(machine.display(), end.status);
   } catch (const ProgramExit& failure) {
-    report(failure.message);
+    // One line says why a run failed: an output that fails after the run has failed
+    // (the disk that filled) is its consequence.
+    if (end.message.empty()) report(failure.message);
     return exit_host_error;
   }
   return end.status;

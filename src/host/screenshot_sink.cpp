@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/atomic_file_set.hpp"
 #include "host/png_writer.hpp"
 
 namespace sundotte {
@@ -30,11 +31,14 @@ void ScreenshotSink::finish(std::uint32_t tick, const ShownPicture& last, int st
                ": the show ended at tick " + std::to_string(tick) +
                ", before that tick; no screenshot written");
   }
+  // The shots appear together or not at all.
+  std::vector<FileContents> files;
   for (std::size_t i = 0; i < next_; ++i) {
     const Shot& shot = shots_[i];
-    write_png(shot.request.path,
-              {shot.picture.width, shot.picture.height, shot.picture.pixels, shot.picture.palette});
+    files.push_back({shot.request.path, encode_png({shot.picture.width, shot.picture.height,
+                                                    shot.picture.pixels, shot.picture.palette})});
   }
+  write_files_atomically(files);
 }
 
 }  // namespace sundotte
