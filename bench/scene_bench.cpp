@@ -7,9 +7,7 @@
 #include "frame/clear_all_pages.hpp"
 #include "frame/show.hpp"
 #include "scene/ghost.hpp"
-#include "scene/grass.hpp"
-#include "scene/lawnmower.hpp"
-#include "scene/scenery.hpp"
+#include "scene/set_up_scene.hpp"
 #include "scene/title.hpp"
 
 namespace {
@@ -22,15 +20,7 @@ void draw_scene(Show& show) {
   draw_title(show);
   clear_all_pages(show);
   draw_ghost(show);
-  draw_sky_and_house(show);
-  draw_grass_border(show);
-  draw_fence(show);
-  draw_far_grass(show);
-  draw_lawnmower(show);
-  draw_smoke_puffs(show);
-  draw_near_grass(show);
-  place_ghost(show);
-  place_title(show);
+  draw_frames(show);
 }
 
 void BM_SceneDrawing(benchmark::State& state) {

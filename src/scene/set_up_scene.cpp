@@ -41,7 +41,12 @@ void set_up_scene(Show& show) {
   write_lawn_ramp(show);
   clear_all_pages(show);
   if (show.settings.skip_story == 1) draw_ghost(show);
-  // From here on each routine paints over the ones before: this is the depth order.
+  draw_frames(show);
+  cycle_frames(show);
+}
+
+void draw_frames(Show& show) {
+  // Each routine paints over the ones before: this is the depth order.
   draw_sky_and_house(show);
   draw_grass_border(show);
   draw_fence(show);
@@ -51,7 +56,6 @@ void set_up_scene(Show& show) {
   draw_near_grass(show);
   place_ghost(show);
   place_title(show);
-  cycle_frames(show);
 }
 
 }  // namespace sundotte
