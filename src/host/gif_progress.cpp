@@ -48,9 +48,10 @@ void GifProgress::done(std::uint32_t tick, int frames) {
 }
 
 void GifProgress::write(const char* verb, std::uint32_t tick, int frames) {
-  // "\x1b[K" clears what a longer line before left behind.
+  // "\x1b[K" clears what a longer line before left behind; the cursor goes back to the
+  // start of the line, so that whatever else comes on stderr starts there.
   *out_ << '\r' << verb << ' ' << name_ << ": " << show_time(tick) << " of the show, " << frames
-        << (frames == 1 ? " frame" : " frames") << "\x1b[K" << std::flush;
+        << (frames == 1 ? " frame" : " frames") << "\x1b[K\r" << std::flush;
   line_open_ = true;
 }
 

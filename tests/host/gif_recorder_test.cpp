@@ -121,7 +121,7 @@ TEST_F(GifRecorderTest, AWriteThatFailsLeavesNoFileAndEndsTheProgressLine) {
     FAIL() << "no error";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, exit_host_error);
-    EXPECT_EQ(progress.str(), "\rrecording show.gif: 0:00 of the show, 1 frame\x1b[K\n")
+    EXPECT_EQ(progress.str(), "\rrecording show.gif: 0:00 of the show, 1 frame\x1b[K\r\n")
         << "the message that follows has a line of its own";
   }
   EXPECT_EQ(files(), std::vector<std::string>{"show.gif"});
@@ -180,15 +180,15 @@ TEST(GifProgress, OneLineRewrittenInPlaceAndEndedOnce) {
     progress.done(2185, 1500);
   }
   EXPECT_EQ(out.str(),
-            "\rrecording show.gif: 0:00 of the show, 1 frame\x1b[K"
-            "\rrecorded show.gif: 2:00 of the show, 1500 frames\x1b[K\n");
+            "\rrecording show.gif: 0:00 of the show, 1 frame\x1b[K\r"
+            "\rrecorded show.gif: 2:00 of the show, 1500 frames\x1b[K\r\n");
 
   std::ostringstream cut_short;
   {
     GifProgress progress(&cut_short, "show.gif");
     progress.update(183, 10);
   }
-  EXPECT_EQ(cut_short.str(), "\rrecording show.gif: 0:10 of the show, 10 frames\x1b[K\n");
+  EXPECT_EQ(cut_short.str(), "\rrecording show.gif: 0:10 of the show, 10 frames\x1b[K\r\n");
 
   GifProgress silent(nullptr, "show.gif");
   silent.update(0, 1);
