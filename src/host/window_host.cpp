@@ -48,8 +48,8 @@ WindowHost::~WindowHost() {
   std::fprintf(stderr,
                "sundotte stats: renderer %s, presents %llu, presenting cpu %.6f s, ticks %llu, "
                "final hold %.3f s\n",
-               window_->presenter.renderer_name(), static_cast<unsigned long long>(presents_), cpu_s,
-               static_cast<unsigned long long>(window_->clock.ticks_since_start()),
+               window_->presenter.renderer_name(), static_cast<unsigned long long>(presents_),
+               cpu_s, static_cast<unsigned long long>(window_->clock.ticks_since_start()),
                std::chrono::duration<double>(held_).count());
 }
 

@@ -1,0 +1,151 @@
+# What the window tests share: a virtual X server of their own, the show's window found
+# by its process, screenshots of it, and their comparison with the headless pictures.
+# Sourced by tests/scripts/window_*.sh, which are run as: bash window_X.sh path/to/sundotte
+set -euo pipefail
+
+binary="$(realpath "$1")"
+scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+xvfb_pid=""
+show_pid=""
+window=""
+show_started=""
+
+cleanup() {
+  if [ -n "$show_pid" ]; then kill "$show_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now() { date +%s.%N; }
+
+# A virtual X server for this test alone (1280 x 1024, true colour), so that tests that
+# run at the same time never cover each other's windows. Without Xvfb, the display in
+# DISPLAY; with neither, the test is skipped.
+start_x_server() {
+  unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
+  if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+      2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local tries=0
+    until [ -s "$work/display" ]; do
+      tries=$((tries + 1))
+      [ "$tries" -lt 200 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+      sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+  elif [ -z "${DISPLAY:-}" ]; then
+    echo "SKIP: no X server can be had (neither Xvfb nor a DISPLAY)"
+    exit 0
+  fi
+}
+
+# Starts the show with the arguments given and waits until its window is there; the
+# moment it appears is the start that at_seconds counts from.
+start_show() {
+  "$binary" "$@" >"$work/stdout" 2>"$work/stderr" &
+  show_pid=$!
+  local tries=0
+  until window="$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^sundotte$' 2>/dev/null |
+    head -n 1)" && [ -n "$window" ]; do
+    tries=$((tries + 1))
+    kill -0 "$show_pid" 2>/dev/null || fail "the show ended before its window opened: $(cat "$work/stderr")"
+    [ "$tries" -lt 400 ] || fail "no window of the show after 10 seconds"
+    sleep 0.025
+  done
+  show_started="$(now)"
+}
+
+# Sleeps until `seconds` after the window appeared.
+at_seconds() {
+  local left
+  left="$(awk -v start="$show_started" -v at="$1" -v now="$(now)" 'BEGIN { d = start + at - now; print (d > 0 ? d : 0) }')"
+  sleep "$left"
+}
+
+# The window's contents as a PNG.
+shot() {
+  import -window "$window" "$work/$1.png"
+}
+
+# Waits for the show to end (10 seconds at most) and sets `status`.
+wait_show() {
+  local tries=0
+  while kill -0 "$show_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 400 ] || fail "the show did not end"
+    sleep 0.025
+  done
+  status=0
+  wait "$show_pid" || status=$?
+  show_pid=""
+}
+
+# Asks the window to close, as a window manager does.
+close_window() {
+  python3 "$scripts/wm_delete_window.py" "$window"
+}
+
+# Headless screenshots of ticks FIRST to LAST into $work/headless/T.png; the other
+# arguments are the show's.
+headless_shots() {
+  local first="$1" last="$2"
+  shift 2
+  mkdir -p "$work/headless"
+  local shots=() t
+  for t in $(seq "$first" "$last"); do shots+=("--screenshot=$t:$work/headless/$t.png"); done
+  "$binary" --headless "${shots[@]}" "$@" >/dev/null
+}
+
+# The pixels of a picture that are not black.
+lit_pixels() {
+  convert "$1" -fill white +opaque black -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Pixels of A and B farther apart than 1% in colour.
+differing_pixels() {
+  compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 || true
+}
+
+# The window picture sampled back to the native size: the window pixel at the centre of
+# each native pixel, where the smooth scale has not blended it with its neighbours.
+sample_native() {
+  local from="$1" to="$2" size="$3" crop="${4:-}"
+  if [ -n "$crop" ]; then
+    convert "$from" -crop "$crop" +repage -sample "$size!" "$to"
+  else
+    convert "$from" -sample "$size!" "$to"
+  fi
+}
+
+# The headless tick among TICKS whose picture the sampled window shot is closest to:
+# sets best_tick, best_differing and best_lit.
+closest_tick() {
+  local sampled="$1" t d
+  shift
+  best_tick=""
+  best_differing=""
+  for t in "$@"; do
+    d="$(differing_pixels "$sampled" "$work/headless/$t.png")"
+    [[ "$d" =~ ^[0-9]+$ ]] || fail "cannot compare $sampled with tick $t: $d"
+    if [ -z "$best_differing" ] || [ "$d" -lt "$best_differing" ]; then
+      best_tick="$t"
+      best_differing="$d"
+    fi
+  done
+  best_lit="$(lit_pixels "$work/headless/$best_tick.png")"
+}
+
+# The last line of the trace.
+trace_end() {
+  tail -n 1 "$1"
+}
+
+start_x_server
