@@ -33,7 +33,7 @@ build_packages=(
 # tools the tests drive the window and read the pictures with.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool gifsicle imagemagick valgrind time clang
+  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3
 )
 
 build_jobs() {
