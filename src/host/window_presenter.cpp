@@ -36,7 +36,7 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
   const int scale =
       options.scale > 0 ? options.scale : default_scale(usable_display_size(), four_three_);
   const Size size = window_size(scale, four_three_);
-  // Hidden until it can draw: the renderer may take a moment to choose.
+  // Hidden until its first picture: the renderer may take a moment to choose.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -44,7 +44,6 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
   if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
   renderer_.reset(make_renderer(window_.get()));
   if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  SDL_ShowWindow(window_.get());
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   // The show reads no mouse and no typed text: their events would only wake it.
   SDL_StopTextInput();
@@ -57,6 +56,8 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
 void WindowPresenter::present(ShownPicture picture) {
   picture_ = std::move(picture);
   texture_holds_picture_ = false;
+  // The window appears with its first picture (SDL waits until it is on the screen).
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_.get());
   draw();
 }
 

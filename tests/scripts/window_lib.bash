@@ -11,6 +11,11 @@ show_pid=""
 window=""
 show_started=""
 
+# Built with AddressSanitizer, the program's leaks are its own: the libraries under the
+# window are left out (they are only seen through full stacks).
+export LSAN_OPTIONS="suppressions=$scripts/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 cleanup() {
   if [ -n "$show_pid" ]; then kill "$show_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi

@@ -15,6 +15,7 @@ tail_words=(/T5/D1)
 headless_shots 0 95 --clock=12:00:00 "${tail_words[@]}"
 
 start_show --clock=12:00:00 --scale=3 "${tail_words[@]}"
+at_seconds 0.1
 shot prompt
 at_seconds 1.0
 shot fade
