@@ -7,7 +7,8 @@
 #   - the run's wall time against its ticks times 54.9254 ms: goal within one tick,
 #     beside the start-up and the moment the last text screen stays.
 #
-#   bash bench/window_bench.sh path/to/sundotte [TAIL WORDS ...]   (default: /X/T5/D3)
+#   bash bench/window_bench.sh path/to/sundotte [ARGS ...]   (default: /X/T5/D3; --scale=4
+#   and the like go to the window host)
 # CPU time is read from /proc/PID/task/*/schedstat once a second (nanoseconds, all
 # threads) and for the whole run from GNU time; the presents come from the window
 # host's SUNDOTTE_STATS=1 line on stderr.
