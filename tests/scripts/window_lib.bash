@@ -11,10 +11,10 @@ show_pid=""
 window=""
 show_started=""
 
-# Built with AddressSanitizer, the program's leaks are its own: the libraries under the
-# window are left out (they are only seen through full stacks).
-export LSAN_OPTIONS="suppressions=$scripts/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Run by hand on a build with AddressSanitizer, as the asan test preset does: the leaks
+# of the libraries under the window are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$scripts/../../tools/lsan.supp}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0}"
 
 cleanup() {
   if [ -n "$show_pid" ]; then kill "$show_pid" 2>/dev/null || true; fi
