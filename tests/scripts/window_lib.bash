@@ -11,9 +11,10 @@ show_pid=""
 window=""
 show_started=""
 
-# Run by hand on a build with AddressSanitizer, as the asan test preset does: the leaks
-# of the libraries under the window are not the program's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$scripts/../../tools/lsan.supp}"
+# On a build with AddressSanitizer, the leaks of the libraries under the window are not
+# the program's: the asan test preset's suppressions, also when a test is run by hand,
+# and no report of them on stderr, which the tests read.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$scripts/../../tools/lsan.supp}:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0}"
 
 cleanup() {
