@@ -9,13 +9,17 @@ start_show --clock=12:00:00 --trace="$work/trace.txt" /T5/D1
 at_seconds 0.5
 close_window
 closed="$(now)"
+closed_tick="$(tick_at "$closed")"
 wait_show
 took="$(awk -v a="$closed" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
 echo "status $status, $took s after the close"
 [ "$status" -eq 0 ] || fail "status $status: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "stderr: $(cat "$work/stderr")"
-awk -v t="$took" 'BEGIN { exit !(t < 0.5) }' || fail "the show took $took s to end"
 read -r end_tick end_kind end_status <<<"$(trace_end "$work/trace.txt")"
 [ "$end_kind $end_status" = "exit 0" ] || fail "the trace ends with: $(trace_end "$work/trace.txt")"
-[ "$end_tick" -lt 41 ] || fail "the show went on to tick $end_tick"
+# It ends within the tick of the request or the next, whatever the time the process then
+# takes to go (a sanitizer's leak check takes a while).
+echo "closed at tick $closed_tick, the show ended at tick $end_tick"
+[ "$end_tick" -le "$((closed_tick + 2))" ] || fail "the show went on to tick $end_tick"
+awk -v t="$took" 'BEGIN { exit !(t < 2) }' || fail "the show took $took s to end"
 echo "PASS"

@@ -76,6 +76,11 @@ at_seconds() {
   sleep "$left"
 }
 
+# The show's tick at MOMENT (from now): its clock starts as the window appears.
+tick_at() {
+  awk -v start="$show_started" -v at="$1" 'BEGIN { printf "%d", (at - start) / 0.0549254 }'
+}
+
 # The window's contents as a PNG.
 shot() {
   import -window "$window" "$work/$1.png"
