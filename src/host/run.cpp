@@ -1,6 +1,8 @@
 #include "host/run.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,24 @@ namespace {
 
 void report(const std::string& message) {
   if (!message.empty()) std::fprintf(stderr, "sundotte: %s\n", message.c_str());
+}
+
+// What was printed must reach standard output: one that cannot be written (a full disk,
+// a closed descriptor) is a host error, not a success.
+std::optional<ProgramExit> stdout_failure() {
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && !std::ferror(stdout)) return std::nullopt;
+  return ProgramExit{exit_host_error,
+                     std::string("cannot write to standard output: ") + std::strerror(error)};
+}
+
+// The status of a run that only prints, once its text has reached standard output.
+int printed(int status) {
+  const std::optional<ProgramExit> failure = stdout_failure();
+  if (!failure) return status;
+  report(failure->message);
+  return failure->status;
 }
 
 // The sinks finish in this order: those that may find a capture missing come first, so
@@ -75,11 +95,11 @@ ProgramExit play(Machine& machine, const std::string& tail) {
 int run(const HostOptions& options) {
   if (options.help) {
     std::fputs(host_usage().c_str(), stdout);
-    return 0;
+    return printed(0);
   }
   if (options.version) {
     std::printf("sundotte %s\n", SUNDOTTE_VERSION);
-    return 0;
+    return printed(0);
   }
   StopSignals stop_signals;
   Captures captures;
@@ -103,7 +123,9 @@ int run(const HostOptions& options) {
     window->program_ends(machine.display(), end.status);
     window.reset();
   }
-  std::fflush(stdout);
+  if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
+    end = *failure;  // the help that never reached the terminal
+  }
   report(end.message);
   try {
     captures.event("exit", std::to_string(end.status));

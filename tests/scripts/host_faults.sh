@@ -6,7 +6,8 @@
 #    file does not exist under its own name;
 #  - a folder that does not exist, a writer made to fail (a file size limit) and a full
 #    disk (a tiny tmpfs, where the machine lets the test mount one): one line on stderr,
-#    status 2, and nothing left of the output that failed.
+#    status 2, and nothing left of the output that failed;
+#  - standard output that cannot be written (the help to a full device): status 2.
 #
 #   bash host_faults.sh path/to/sundotte
 set -euo pipefail
@@ -149,6 +150,27 @@ for output in --trace=missing/t.txt --screenshot=20:missing/s.png --record=missi
   run_in "$base/work" --headless --clock=12:00:00 "$output" /X/D1
   expect_host_error_leaving_nothing "missing folder, $output" "$base/work"
 done
+
+# -- Standard output that cannot be written -----------------------------------------
+# The help, the host usage and the version must reach it; a full device is a host error.
+if [ -w /dev/full ]; then
+  for args in "--headless --trace=t.txt /?" "--help" "--version"; do
+    fresh
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    (cd "$base/work" && exec "$binary" $args) >/dev/full 2>"$base/err" || status=$?
+    if [ "$status" -ne 2 ] || [ "$(wc -l <"$base/err")" -ne 1 ] ||
+      ! grep -q 'standard output' "$base/err"; then
+      fail "$args to a full device: status $status, stderr: $(head -c 300 "$base/err")"
+    elif [[ "$args" == *--trace* ]] && [ "$(tail -n 1 "$base/work/t.txt" 2>/dev/null)" != "0 exit 2" ]; then
+      fail "$args to a full device: the trace ends with '$(tail -n 1 "$base/work/t.txt")'"
+    else
+      echo "ok   $args to a full device: $(cat "$base/err")"
+    fi
+  done
+else
+  echo "skip standard output: no /dev/full"
+fi
 
 # -- Full disks ---------------------------------------------------------------------
 # Each output alone where it cannot all be written, then all of them together, where
