@@ -2,10 +2,16 @@
 // on the state the first left (pen, fraction, colour, turn, scale): each ends in a
 // drawing or in the fatal error, never a crash, a hang or a read outside the pages.
 // The input is the first string, a NUL byte, the second.
+//
+// Letters are case-blind and blanks are skipped everywhere, so the same strings with
+// every letter's case swapped and a blank after every character must draw the same
+// picture and leave the same state, or fail the same way.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "display/display_state.hpp"
@@ -56,15 +62,82 @@ bool draw(sundotte::Machine& machine, std::string_view text) {
   return true;
 }
 
+// The same string as the language reads it: letters in the other case, a blank after
+// each character.
+std::string respelt(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      out += static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c - 'A' + 'a');
+    } else {
+      out += c;
+    }
+    out += ' ';
+  }
+  return out;
+}
+
+// What a run leaves that the next drawing call sees.
+struct Outcome {
+  int strings_drawn = 0;  // before the end, or the fatal error
+  sundotte::Point pen;
+  int fraction_x = 0;
+  int fraction_y = 0;
+  std::uint8_t colour = 0;
+  int scale = 0;
+  std::optional<sundotte::Turn> turn;
+  sundotte::Page page;
+};
+
+Outcome play(std::string_view first, std::optional<std::string_view> second) {
+  sundotte::testing::TestPort port;
+  sundotte::Machine machine(port);
+  machine.set_pages(0, 0);
+  Outcome outcome;
+  if (draw(machine, first)) {
+    ++outcome.strings_drawn;
+    if (second && draw(machine, *second)) ++outcome.strings_drawn;
+  }
+  const sundotte::DisplayState& display = machine.display();
+  outcome.pen = display.pen;
+  outcome.fraction_x = display.fraction_x;
+  outcome.fraction_y = display.fraction_y;
+  outcome.colour = display.current_drawing_colour;
+  outcome.scale = display.scale;
+  outcome.turn = display.turn;
+  outcome.page = display.active();
+  return outcome;
+}
+
+bool same_turn(const std::optional<sundotte::Turn>& a, const std::optional<sundotte::Turn>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->c == b->c && a->k1 == b->k1 && a->k2 == b->k2);
+}
+
+void check_same(const Outcome& a, const Outcome& b) {
+  require(a.strings_drawn == b.strings_drawn, "respelt strings end the same way");
+  require(a.pen.x == b.pen.x && a.pen.y == b.pen.y && a.fraction_x == b.fraction_x &&
+              a.fraction_y == b.fraction_y,
+          "respelt strings leave the pen in the same place");
+  require(a.colour == b.colour && a.scale == b.scale && same_turn(a.turn, b.turn),
+          "respelt strings leave the same colour, scale and turn");
+  require(a.page.pixels == b.page.pixels, "respelt strings draw the same picture");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t nul = input.find('\0');
-  sundotte::testing::TestPort port;
-  sundotte::Machine machine(port);
-  machine.set_pages(0, 0);
-  if (!draw(machine, input.substr(0, nul))) return 0;
-  if (nul != std::string_view::npos) draw(machine, input.substr(nul + 1));
+  const std::string_view first = input.substr(0, nul);
+  std::optional<std::string_view> second;
+  if (nul != std::string_view::npos) second = input.substr(nul + 1);
+  const Outcome outcome = play(first, second);
+  const std::string first_respelt = respelt(first);
+  const std::string second_respelt = second ? respelt(*second) : std::string();
+  check_same(outcome, play(first_respelt, second ? std::optional<std::string_view>(second_respelt)
+                                                 : std::nullopt));
   return 0;
 }
