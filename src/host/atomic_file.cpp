@@ -1,6 +1,7 @@
 #include "host/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,10 +21,21 @@ std::filesystem::path temporary_name(const std::filesystem::path& path, int atte
   return path.parent_path() / name;
 }
 
+// An existing file that is neither a regular file nor a folder: a device, a pipe.
+bool is_special_file(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
   if (path_.filename().empty()) fail("not a file name", EISDIR);
+  if (is_special_file(path_)) {
+    file_ = std::fopen(path_.c_str(), "wb");
+    if (file_ == nullptr) fail("cannot open", errno);
+    return;
+  }
   for (int attempt = 0; file_ == nullptr; ++attempt) {
     temporary_ = temporary_name(path_, attempt);
     int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -72,10 +84,12 @@ void AtomicFile::write(std::string_view bytes) {
 void AtomicFile::commit() {
   if (file_ == nullptr) fail("cannot write", EBADF);
   if (std::fflush(file_) != 0) fail("cannot write", errno);
-  if (::fsync(::fileno(file_)) != 0) fail("cannot write", errno);
+  const bool special = temporary_.empty();
+  if (!special && ::fsync(::fileno(file_)) != 0) fail("cannot write", errno);
   std::FILE* file = file_;
   file_ = nullptr;
   if (std::fclose(file) != 0) fail("cannot write", errno);
+  if (special) return;
   if (::rename(temporary_.c_str(), path_.c_str()) != 0) fail("cannot write", errno);
   temporary_.clear();
 }

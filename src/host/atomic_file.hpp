@@ -1,6 +1,7 @@
 // An output file that appears whole or not at all: written under a temporary name in
 // the same folder and renamed when complete. Any failure removes the temporary and is a
-// host error naming the file.
+// host error naming the file. A path that names an existing device or pipe (such as
+// /dev/stdout) is written straight into: renaming over it would replace it.
 #pragma once
 
 #include <cstdio>
@@ -30,7 +31,7 @@ class AtomicFile {
   [[noreturn]] void fail(std::string_view what, int error);
 
   std::filesystem::path path_;
-  std::filesystem::path temporary_;
+  std::filesystem::path temporary_;  // empty when writing straight into a device or pipe
   std::FILE* file_ = nullptr;
 };
 

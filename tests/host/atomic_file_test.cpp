@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "display/program_exit.hpp"
 
@@ -68,6 +70,20 @@ TEST_F(AtomicFileTest, TheFileAppearsOnlyWhenCommitted) {
   }
   EXPECT_EQ(contents(path), "0 mode graphics\n");
   EXPECT_EQ(entries(), 1u);
+}
+
+// A pipe (or a device such as /dev/stdout) is written into, and stays what it was:
+// renaming a temporary over it would put a regular file in its place.
+TEST_F(AtomicFileTest, APipeIsWrittenIntoAndStaysAPipe) {
+  fs::path path = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = contents(path); });
+  write_file_atomically(path, "0 mode graphics\n");
+  reader.join();
+  EXPECT_EQ(received, "0 mode graphics\n");
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_EQ(entries(), 1u);  // no temporary beside it
 }
 
 TEST_F(AtomicFileTest, ReplacesAnEarlierFileWhole) {
