@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "display/clock.hpp"
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
@@ -30,8 +32,11 @@ namespace sundotte {
 
 namespace {
 
+// On a terminal the line is cleared first: a recording's progress line may stand on it.
 void report(const std::string& message) {
-  if (!message.empty()) std::fprintf(stderr, "sundotte: %s\n", message.c_str());
+  if (message.empty()) return;
+  const char* clear_line = ::isatty(STDERR_FILENO) ? "\r\033[K" : "";
+  std::fprintf(stderr, "%ssundotte: %s\n", clear_line, message.c_str());
 }
 
 // What was printed must reach standard output: one that cannot be written (a full disk,
