@@ -110,6 +110,34 @@ class Plotter {
     }
     for (int x = x0; x <= x1; ++x) set(x, y);
   }
+  // A mostly vertical line of `count` pixels from (x, y), y moving by sy each pixel and
+  // x by one where the error term says so: walked as a pointer when every pixel is set.
+  void steep(int x, int y, int count, int sy, int dx, int ady) {
+    int e = 4 * dx - ady;
+    if (!solid_) {
+      for (int i = 0; i < count; ++i, y += sy) {
+        set(x, y);
+        if (e < 0) {
+          e += 4 * dx;
+        } else {
+          e += 4 * (dx - ady);
+          ++x;
+        }
+      }
+      return;
+    }
+    std::uint8_t* pixel = &page_.at(x, y);
+    const int stride = sy * screen_width;
+    for (int i = 0; i < count; ++i, pixel += stride) {
+      *pixel = attribute_;
+      if (e < 0) {
+        e += 4 * dx;
+      } else {
+        e += 4 * (dx - ady);
+        ++pixel;
+      }
+    }
+  }
 
  private:
   Page& page_;
@@ -124,10 +152,6 @@ void step_line(Plotter& plot, End p1, End p2) {
   const int dx = p2.x - p1.x;
   const int ady = std::abs(p2.y - p1.y);
   const int sy = p2.y < p1.y ? -1 : 1;
-  if (dx == 0) {
-    for (int i = 0, y = p1.y; i <= ady; ++i, y += sy) plot.set(p1.x, y);
-    return;
-  }
   if (ady < dx) {
     // Mostly horizontal: each row's pixels go out as one run.
     int e = 4 * ady - dx;
@@ -146,17 +170,8 @@ void step_line(Plotter& plot, End p1, End p2) {
     if (run_start <= p2.x) plot.run(y, run_start, p2.x);
     return;
   }
-  int e = 4 * dx - ady;
-  int x = p1.x;
-  for (int i = 0, y = p1.y; i <= ady; ++i, y += sy) {
-    plot.set(x, y);
-    if (e < 0) {
-      e += 4 * dx;
-    } else {
-      e += 4 * (dx - ady);
-      ++x;
-    }
-  }
+  // Mostly vertical, or a column (dx = 0: the error term never moves x).
+  plot.steep(p1.x, p1.y, ady + 1, sy, dx, ady);
 }
 
 void clipped_line(Plotter& plot, End e, End s) {
