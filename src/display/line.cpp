@@ -192,6 +192,12 @@ void filled_box(Page& page, End p1, End p2, std::uint8_t attribute) {
   const int top = std::max(std::min(p1.y, p2.y), 0);
   const int bottom = std::min(std::max(p1.y, p2.y), clip_bottom);
   if (left > right || top > bottom) return;
+  if (left == 0 && right == clip_right) {
+    // Whole rows lie one after the other: one stretch of memory (the skies, the rails).
+    auto first = page.pixels.begin() + top * screen_width;
+    std::fill(first, first + (bottom - top + 1) * screen_width, attribute);
+    return;
+  }
   for (int y = top; y <= bottom; ++y) fill_run(page, y, left, right, attribute);
 }
 
