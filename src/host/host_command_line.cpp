@@ -7,31 +7,14 @@
 
 #include "display/program_exit.hpp"
 #include "host/host_option_table.hpp"
+#include "host/printable.hpp"
 
 namespace sundotte {
 
 namespace {
 
-// The option as the message shows it: a control byte (a line feed, an escape) in hex,
-// so that the message stays one line and nothing of it can steer the terminal.
-std::string shown(std::string_view option) {
-  std::string out;
-  for (const char c : option) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      constexpr std::string_view hex = "0123456789ABCDEF";
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 [[noreturn]] void bad_option(std::string_view option, std::string_view why) {
-  host_error("host option " + shown(option) + ": " + std::string(why) +
+  host_error("host option " + printable(option) + ": " + std::string(why) +
              " (sundotte --help lists the host options)");
 }
 

@@ -21,6 +21,7 @@
 #include "host/headless_host.hpp"
 #include "host/host_option_table.hpp"
 #include "host/page_dump_sink.hpp"
+#include "host/printable.hpp"
 #include "host/screenshot_sink.hpp"
 #include "host/signals.hpp"
 #include "host/terminal_output.hpp"
@@ -32,11 +33,12 @@ namespace sundotte {
 
 namespace {
 
-// On a terminal the line is cleared first: a recording's progress line may stand on it.
+// One line, whatever outside text (a path, an option) the message holds. On a terminal
+// the line is cleared first: a recording's progress line may stand on it.
 void report(const std::string& message) {
   if (message.empty()) return;
   const char* clear_line = ::isatty(STDERR_FILENO) ? "\r\033[K" : "";
-  std::fprintf(stderr, "%ssundotte: %s\n", clear_line, message.c_str());
+  std::fprintf(stderr, "%ssundotte: %s\n", clear_line, printable(message).c_str());
 }
 
 // What was printed must reach standard output: one that cannot be written (a full disk,
