@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
-#include "host/png_reading.hpp"
+#include "support/png_reading.hpp"
 
 namespace sundotte {
 namespace {
@@ -173,15 +175,15 @@ TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   struct Case {
     std::string file;
-    png_byte grey;  // the prompt's colour: light grey 42, then level 21 of the fade
+    std::uint8_t grey;  // the prompt's colour: light grey 42, then level 21 of the fade
   };
   for (const Case& c : {Case{"start.png", 170}, Case{"fade.png", 85}}) {
-    testing::DecodedPng png = testing::read_png_file(work() / c.file);
-    ASSERT_EQ(png.width, 720u) << c.file;
-    ASSERT_EQ(png.height, 400u) << c.file;
+    const testing::DecodedPng png = testing::read_png(work() / c.file);
+    ASSERT_EQ(png.picture.width, 720) << c.file;
+    ASSERT_EQ(png.picture.height, 400) << c.file;
     std::set<std::tuple<int, int, int>> colours;
-    for (std::uint8_t index : png.pixels) {
-      const png_color& colour = png.palette.at(index);
+    for (std::uint8_t index : png.picture.pixels) {
+      const testing::PaletteColour& colour = png.picture.palette.at(index);
       colours.insert({colour.red, colour.green, colour.blue});
     }
     EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {c.grey, c.grey, c.grey}}))
@@ -219,16 +221,16 @@ TEST_F(HeadlessRun, AShowThatCouldNeverEndIsStoppedWithItsCapturesWritten) {
   ASSERT_FALSE(trace.empty());
   EXPECT_TRUE(trace.back().ends_with(" exit 2")) << trace.back();
   for (int page = 0; page < 8; ++page) {
-    testing::DecodedPng png =
-        testing::read_png_file(work() / "pages" / ("page" + std::to_string(page) + ".png"));
-    EXPECT_EQ(png.width, 320u) << page;
-    EXPECT_EQ(png.height, 200u) << page;
+    const testing::DecodedPng png =
+        testing::read_png(work() / "pages" / ("page" + std::to_string(page) + ".png"));
+    EXPECT_EQ(png.picture.width, 320) << page;
+    EXPECT_EQ(png.picture.height, 200) << page;
     // Attributes 8 to 15 show entries 16 to 23, which keep their standard colours.
-    ASSERT_EQ(png.palette.size(), 16u) << page;
-    EXPECT_EQ(png.palette[8].red, 85);
-    EXPECT_EQ(png.palette[12].red, 255);
-    EXPECT_EQ(png.palette[12].green, 85);
-    EXPECT_EQ(png.palette[15].blue, 255);
+    ASSERT_EQ(png.palette_entries, 16u) << page;
+    EXPECT_EQ(png.picture.palette[8].red, 85);
+    EXPECT_EQ(png.picture.palette[12].red, 255);
+    EXPECT_EQ(png.picture.palette[12].green, 85);
+    EXPECT_EQ(png.picture.palette[15].blue, 255);
   }
 }
 

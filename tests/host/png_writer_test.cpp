@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "host/png_reading.hpp"
+#include "support/png_reading.hpp"
 
 namespace sundotte {
 namespace {
@@ -25,23 +25,23 @@ TEST(PngWriter, AnIndexedPictureWithItsColoursAndPixelAspect) {
     palette[7] = {42, 42, 42};
     palette[15] = {1, 62, 32};
     DecodedPng d = decode_png(encode_png({c.width, c.height, pixels, palette}));
-    EXPECT_EQ(d.width, static_cast<png_uint_32>(c.width));
-    EXPECT_EQ(d.height, static_cast<png_uint_32>(c.height));
+    EXPECT_EQ(d.picture.width, c.width);
+    EXPECT_EQ(d.picture.height, c.height);
     EXPECT_EQ(d.bit_depth, 8);
     EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_PALETTE);
-    ASSERT_EQ(d.palette.size(), 16u);
+    ASSERT_EQ(d.palette_entries, 16u);
     // (v * 255 + 31) / 63
-    EXPECT_EQ(d.palette[1].red, 255);
-    EXPECT_EQ(d.palette[1].green, 170);
-    EXPECT_EQ(d.palette[1].blue, 85);
-    EXPECT_EQ(d.palette[7].red, 170);
-    EXPECT_EQ(d.palette[15].red, 4);
-    EXPECT_EQ(d.palette[15].green, 251);
-    EXPECT_EQ(d.palette[15].blue, 130);
+    EXPECT_EQ(d.picture.palette[1].red, 255);
+    EXPECT_EQ(d.picture.palette[1].green, 170);
+    EXPECT_EQ(d.picture.palette[1].blue, 85);
+    EXPECT_EQ(d.picture.palette[7].red, 170);
+    EXPECT_EQ(d.picture.palette[15].red, 4);
+    EXPECT_EQ(d.picture.palette[15].green, 251);
+    EXPECT_EQ(d.picture.palette[15].blue, 130);
     EXPECT_EQ(d.across, c.across);
     EXPECT_EQ(d.down, c.down);
     EXPECT_EQ(d.unit, PNG_RESOLUTION_UNKNOWN);
-    EXPECT_EQ(d.pixels, pixels);
+    EXPECT_EQ(d.picture.pixels, pixels);
   }
 }
 
