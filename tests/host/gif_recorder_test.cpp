@@ -11,7 +11,7 @@
 #include "display/screen.hpp"
 #include "host/gif_loop_recorder.hpp"
 #include "host/gif_progress.hpp"
-#include "host/gif_reading.hpp"
+#include "support/gif_reading.hpp"
 
 namespace sundotte {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "host/gif_reading.hpp"
 #include "host/gif_writer.hpp"
+#include "support/gif_reading.hpp"
 
 namespace sundotte {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#include "host/gif_reading.hpp"
+#include "support/gif_reading.hpp"
 
 namespace sundotte {
 namespace {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gif_lib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +19,7 @@
 
 #include "display/picture.hpp"
 #include "host/gif_scaling.hpp"
+#include "support/png_reading.hpp"
 
 namespace sundotte::testing {
 
@@ -156,33 +156,17 @@ inline CanvasRgb expected_canvas(const ShownPicture& picture, RecordSize size) {
 // A --screenshot or page dump as the recording should show it: the indexed PNG's pixels
 // laid out on the canvas in the PNG's own (8-bit) colours.
 inline CanvasRgb expected_canvas_of_png(const std::filesystem::path& path, RecordSize size) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw std::runtime_error("cannot open " + path.string());
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, file);
-  png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);  // a byte a pixel
+  const IndexedPicture png = read_indexed_png(path);
   ShownPicture picture;
-  picture.width = static_cast<int>(png_get_image_width(png, info));
-  picture.height = static_cast<int>(png_get_image_height(png, info));
+  picture.width = png.width;
+  picture.height = png.height;
   picture.text_screen = picture.width == 720;
-  png_colorp colours = nullptr;
-  int count = 0;
-  png_get_PLTE(png, info, &colours, &count);
-  std::vector<std::uint32_t> palette;
-  for (int i = 0; i < count; ++i) {
-    palette.push_back(std::uint32_t{colours[i].red} << 16 | colours[i].green << 8 |
-                      colours[i].blue);
-  }
-  png_bytepp rows = png_get_rows(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    picture.pixels.insert(picture.pixels.end(), rows[y], rows[y] + picture.width);
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-
+  picture.pixels = png.pixels;
   CanvasRgb canvas;
-  for (const std::uint8_t index : scale_for_gif(picture, size)) canvas.push_back(palette.at(index));
+  for (const std::uint8_t index : scale_for_gif(picture, size)) {
+    const PaletteColour& c = png.palette.at(index);
+    canvas.push_back(std::uint32_t{c.red} << 16 | c.green << 8 | c.blue);
+  }
   return canvas;
 }
 
