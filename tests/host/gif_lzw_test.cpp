@@ -3,26 +3,15 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
+#include "support/gif_reading.hpp"
+
 namespace sundotte {
 namespace {
-
-struct Source {
-  const std::vector<std::uint8_t>* bytes;
-  std::size_t at = 0;
-  static int read(GifFileType* gif, GifByteType* into, int length) {
-    auto* self = static_cast<Source*>(gif->UserData);
-    const std::size_t n = std::min<std::size_t>(length, self->bytes->size() - self->at);
-    std::memcpy(into, self->bytes->data() + self->at, n);
-    self->at += n;
-    return static_cast<int>(n);
-  }
-};
 
 // The compressed pixels in a GIF of one image around them, decoded by giflib.
 std::vector<std::uint8_t> decode(const std::vector<std::uint8_t>& blocks, int width, int height,
@@ -47,8 +36,8 @@ std::vector<std::uint8_t> decode(const std::vector<std::uint8_t>& blocks, int wi
   file.push_back(0x3B);
 
   int error = 0;
-  Source source{&file};
-  GifFileType* gif = DGifOpen(&source, Source::read, &error);
+  testing::GifBytesReader source{&file};
+  GifFileType* gif = DGifOpen(&source, testing::GifBytesReader::read, &error);
   if (!gif) throw std::runtime_error("not a GIF");
   const bool slurped = DGifSlurp(gif) == GIF_OK;
   std::vector<std::uint8_t> pixels;
