@@ -1,33 +1,23 @@
 #include "host/atomic_file_set.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display/program_exit.hpp"
+#include "support/test_files.hpp"
 
 namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contents;
 
 class AtomicFileSetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sundotte-file-set-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::set<std::string> names() const {
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -47,15 +37,9 @@ class AtomicFileSetTest : public ::testing::Test {
     return "";
   }
 
-  fs::path dir_;
+  const testing::TestFolder folder_{"file-set"};
+  const fs::path dir_ = folder_.path();
 };
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST_F(AtomicFileSetTest, AllFilesAppearWhole) {
   EXPECT_EQ(failure_of({{dir_ / "page0.png", "zero"}, {dir_ / "page1.png", "one"}}), "");

@@ -7,33 +7,21 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "display/program_exit.hpp"
+#include "support/test_files.hpp"
 
 namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contents;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sundotte-atomic-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
   }
@@ -49,15 +37,9 @@ class AtomicFileTest : public ::testing::Test {
     return "";
   }
 
-  fs::path dir_;
+  const testing::TestFolder folder_{"atomic"};
+  const fs::path dir_ = folder_.path();
 };
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST_F(AtomicFileTest, TheFileAppearsOnlyWhenCommitted) {
   fs::path path = dir_ / "t.txt";

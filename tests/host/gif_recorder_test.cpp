@@ -12,6 +12,7 @@
 #include "host/gif_loop_recorder.hpp"
 #include "host/gif_progress.hpp"
 #include "support/gif_reading.hpp"
+#include "support/test_files.hpp"
 
 namespace sundotte {
 namespace {
@@ -23,15 +24,6 @@ using testing::read_gif;
 
 class GifRecorderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("gif_recorder_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
@@ -53,7 +45,8 @@ class GifRecorderTest : public ::testing::Test {
     return display;
   }
 
-  fs::path dir;
+  const testing::TestFolder folder{"gif-recorder"};
+  const fs::path dir = folder.path();
 };
 
 TEST_F(GifRecorderTest, TheShowFromFirstToLastPicture) {

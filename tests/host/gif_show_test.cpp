@@ -8,17 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/gif_writer.hpp"
 #include "support/gif_reading.hpp"
+#include "support/test_files.hpp"
 
 namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contents;
 using testing::expected_canvas_of_png;
 using testing::GifRead;
 using testing::read_gif;
@@ -30,25 +31,13 @@ struct Finished {
 
 class GifShowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("gif_show_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The program with these arguments, from a shell (`prefix` runs first, in that shell).
   Finished run(const std::string& arguments, const std::string& prefix = "") const {
     const fs::path errors = dir / "stderr.txt";
     const std::string command = prefix + "'" SUNDOTTE_BINARY "' --headless --clock=12:00:00 " +
                                 arguments + " >/dev/null 2>'" + errors.string() + "'";
     const int status = std::system(("bash -c \"" + command + "\"").c_str());
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(errors)};
   }
 
   std::string at(const std::string& name) const { return "'" + (dir / name).string() + "'"; }
@@ -71,7 +60,8 @@ class GifShowTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir;
+  const testing::TestFolder folder{"gif-show"};
+  const fs::path dir = folder.path();
 };
 
 // The tick each frame begins at, from the delays before it: each sum of delays is the
@@ -237,11 +227,9 @@ TEST_F(GifShowTest, ProgressOnlyOnATerminal) {
   const std::string typescript = (dir / "typescript").string();
   ASSERT_EQ(
       std::system(("script -qec \"" + command + "\" '" + typescript + "' >/dev/null").c_str()), 0);
-  std::ifstream in(typescript);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("\rrecording tty.gif: "), std::string::npos);
-  EXPECT_NE(text.str().find("\rrecorded tty.gif: "), std::string::npos);
+  const std::string shown = contents(typescript);
+  EXPECT_NE(shown.find("\rrecording tty.gif: "), std::string::npos);
+  EXPECT_NE(shown.find("\rrecorded tty.gif: "), std::string::npos);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "support/picture_diff.hpp"
 #include "support/png_reading.hpp"
+#include "support/test_files.hpp"
 #include "support/trace_diff.hpp"
 
 namespace sundotte {
@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using testing::compare_pictures;
 using testing::compare_trace_texts;
 using testing::compare_traces;
+using testing::contents;
 using testing::IndexedPicture;
 using testing::PixelPlace;
 
@@ -198,11 +199,6 @@ std::vector<GoldenRun> golden_runs() {
   return runs;
 }
 
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The files under a folder, as paths relative to it.
 std::set<fs::path> files_under(const fs::path& dir) {
   std::set<fs::path> files;
@@ -253,8 +249,8 @@ TEST(PngReading, APageDumpReadsBackAndABrokenFileIsNamed) {
   EXPECT_EQ(page.at(0, 0), 11);  // the day sky, light cyan
   EXPECT_EQ(page.palette[11], (testing::PaletteColour{85, 255, 255}));
 
-  const fs::path cut =
-      fs::temp_directory_path() / ("sundotte-golden-" + std::to_string(::getpid()) + "-cut.png");
+  const testing::TestFolder folder("golden");
+  const fs::path cut = folder.path() / "cut.png";
   std::ofstream(cut, std::ios::binary) << contents(dump).substr(0, 300);
   for (const fs::path& broken : {cut, cut.parent_path() / "sundotte-no-such-file.png"}) {
     try {
@@ -264,20 +260,14 @@ TEST(PngReading, APageDumpReadsBackAndABrokenFileIsNamed) {
       EXPECT_TRUE(std::string(error.what()).starts_with(broken.string() + ": ")) << error.what();
     }
   }
-  fs::remove(cut);
 }
 
 class GoldenShow : public ::testing::TestWithParam<GoldenRun> {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("sundotte-golden-" + std::to_string(::getpid()) + "-" + GetParam().name);
-    fs::remove_all(base_);
-    fs::create_directories(base_ / "out");
-  }
-  void TearDown() override { fs::remove_all(base_); }
+  void SetUp() override { fs::create_directories(base_ / "out"); }
 
-  fs::path base_;
+  const testing::TestFolder folder_{"golden"};
+  const fs::path base_ = folder_.path();
 };
 
 TEST_P(GoldenShow, EveryOutputIsTheGoldenOne) {

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,24 +18,19 @@
 #include <vector>
 
 #include "support/png_reading.hpp"
+#include "support/test_files.hpp"
 
 namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contents;
 
 struct Outcome {
   int status = -1;
   std::string out;
   std::string err;
 };
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -49,14 +43,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // beside that folder, so that `work` holds only what the program wrote.
 class HeadlessRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("sundotte-run-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(work());
-  }
-  void TearDown() override { fs::remove_all(base_); }
+  void SetUp() override { fs::create_directories(work()); }
 
   fs::path work() const { return base_ / "work"; }
 
@@ -96,7 +83,8 @@ class HeadlessRun : public ::testing::Test {
     return outcome;
   }
 
-  fs::path base_;
+  const testing::TestFolder folder_{"run"};
+  const fs::path base_ = folder_.path();
 };
 
 TEST_F(HeadlessRun, TheHelpPrintsItsFifteenLines) {
