@@ -5,6 +5,7 @@
 
 #include "frame/quit_with_wipe.hpp"
 #include "frame/show.hpp"
+#include "support/opening_trace.hpp"
 #include "support/show_run.hpp"
 #include "support/trace_events.hpp"
 
@@ -20,21 +21,7 @@ TEST(Sequence, OpensWithTheStartFadeThenTheGraphicsModeWithBlackEntries) {
   ShowRun run("/X");
   run.run(run_show, 45);
 
-  std::vector<std::string> expected;
-  for (int step = 0; step <= 40; ++step) {
-    const std::string v = std::to_string(40 - step);
-    for (int entry = 1; entry <= 15; ++entry) {
-      expected.push_back(std::to_string(step + 1) + " dac " + std::to_string(entry) + " " + v +
-                         " " + v + " " + v);
-    }
-  }
-  expected.push_back("41 mode graphics");
-  for (int page = 0; page <= 7; ++page)
-    expected.push_back("41 pages " + std::to_string(page) + " 5");
-  expected.push_back("41 pages 0 0");
-  for (int entry = 0; entry <= 7; ++entry) {
-    expected.push_back("41 dac " + std::to_string(entry) + " 0 0 0");
-  }
+  const std::vector<std::string> expected = testing::opening_trace();
   ASSERT_GE(run.port.trace.size(), expected.size());
   const std::vector<std::string> opening(run.port.trace.begin(),
                                          run.port.trace.begin() + expected.size());

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/opening_trace.hpp"
 #include "support/png_reading.hpp"
 #include "support/test_files.hpp"
 
@@ -133,23 +134,7 @@ TEST_F(HeadlessRun, TheTraceOpensWithTheStartFadeAndTheSwitchToGraphics) {
   // /D1 ends the animation after a second: without it only a key could end it.
   Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=t.txt", "/X/D1"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  std::vector<std::string> expected;
-  // The fade: each tick's wait, then entries 1 to 15 at the tick's level.
-  for (int level = 40; level >= 0; --level) {
-    const std::string tick = std::to_string(41 - level);
-    const std::string grey = std::to_string(level);
-    for (int entry = 1; entry <= 15; ++entry) {
-      expected.push_back(tick + " dac " + std::to_string(entry) + " " + grey + " " + grey + " " +
-                         grey);
-    }
-  }
-  expected.push_back("41 mode graphics");
-  for (int page = 0; page <= 7; ++page)
-    expected.push_back("41 pages " + std::to_string(page) + " 5");
-  expected.push_back("41 pages 0 0");
-  for (int entry = 0; entry <= 7; ++entry) {
-    expected.push_back("41 dac " + std::to_string(entry) + " 0 0 0");
-  }
+  const std::vector<std::string> expected = testing::opening_trace();
   std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
   ASSERT_GT(trace.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + expected.size()), expected);
