@@ -17,21 +17,14 @@ namespace {
 using testing::of_kind;
 using testing::read_cell;
 using testing::read_text;
+using testing::set_up_after_opening;
 using testing::ShowRun;
 using testing::trace_events;
 using testing::TraceEvent;
 
-// The credits start as the sequence leaves the screen: graphics, page 0, entries black.
-void prepare(ShowRun& run, i16 text_step) {
-  run.show.settings.text_step = text_step;
-  run.machine.set_pages(0, 0);
-  for (i16 entry = 0; entry <= 7; ++entry) run.machine.write_dac(entry, 0, 0, 0);
-  run.port.trace.clear();
-}
-
 TEST(ShowCredits, PrintsTheThreeTextsAtTheirCells) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   run.run(show_credits);
   const Page& page = run.machine.display().pages[0];
   EXPECT_EQ(read_text(page, 5, 5, 14), "Programm\x82 par:");
@@ -46,7 +39,7 @@ TEST(ShowCredits, PrintsTheThreeTextsAtTheirCells) {
 
 TEST(ShowCredits, RampsPausesAndTheSinglePollInOrder) {
   ShowRun run;
-  prepare(run, 2);
+  set_up_after_opening(run, 2);
   run.run(show_credits);
   const auto events = trace_events(run.port.trace);
 
@@ -78,7 +71,7 @@ TEST(ShowCredits, RampsPausesAndTheSinglePollInOrder) {
 
 TEST(ShowCredits, TheMiddleRampsTurnTheAuthorRedAsTheDateRises) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   run.run(show_credits);
   const auto writes = of_kind(trace_events(run.port.trace), "dac");
   ASSERT_EQ(writes.size(), 13u + 3u * 26u);
@@ -95,7 +88,7 @@ TEST(ShowCredits, TheMiddleRampsTurnTheAuthorRedAsTheDateRises) {
 TEST(ShowCredits, EveryStepEndsWithTheThreeEntriesBlack) {
   for (i16 step = 1; step <= 5; ++step) {
     ShowRun run;
-    prepare(run, step);
+    set_up_after_opening(run, step);
     run.run(show_credits);
     for (int entry = 0; entry <= 7; ++entry) {
       EXPECT_EQ(run.machine.display().dac[entry], (Rgb{0, 0, 0}))
@@ -107,7 +100,7 @@ TEST(ShowCredits, EveryStepEndsWithTheThreeEntriesBlack) {
 
 TEST(ShowCredits, KeyDuringTheFirstRampEndsTheShowOnceTheCreditLineIsWhite) {
   ShowRun run;
-  prepare(run, 2);
+  set_up_after_opening(run, 2);
   run.port.key_at(0);
   run.port.key_at(10);
   ASSERT_EQ(run.run(show_credits), 0);

@@ -19,18 +19,11 @@ namespace {
 
 using testing::of_kind;
 using testing::read_cell;
+using testing::set_up_after_opening;
 using testing::ShowRun;
 using testing::trace_events;
 using testing::TraceEvent;
 using testing::unreadable_cell;
-
-// The story starts as the sequence leaves the screen: graphics, page 0, entries black.
-void prepare(ShowRun& run, i16 text_step) {
-  run.show.settings.text_step = text_step;
-  run.machine.set_pages(0, 0);
-  for (i16 entry = 0; entry <= 7; ++entry) run.machine.write_dac(entry, 0, 0, 0);
-  run.port.trace.clear();
-}
 
 // A text seen on page 0: row, column of its first character, the text up to its last
 // visible character, and its attribute.
@@ -58,7 +51,7 @@ void read_lines(const Page& page, std::set<SeenLine>& seen) {
 
 TEST(TellStory, PrintsEveryLineAtItsCellInItsAttribute) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   std::set<SeenLine> seen;
   std::set<std::pair<int, int>> cursors;
   std::pair<int, int> last_cursor{0, 0};
@@ -138,7 +131,7 @@ std::vector<SeenFade> line_fades(const std::vector<TraceEvent>& events) {
 
 TEST(TellStory, FadesEachLineThroughItsPagesColourDimmingTheLineBefore) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   run.run(tell_story);
   const std::string green = "0 60 0";
   const std::string red = "60 0 0";
@@ -172,7 +165,7 @@ std::vector<std::string> events_at(const std::vector<TraceEvent>& events, std::u
 
 TEST(TellStory, PagesCloseWithAFadeOutAndPageTwoHasNoPauseBeforeIt) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   run.run(tell_story);
   const auto events = trace_events(run.port.trace);
 
@@ -202,7 +195,7 @@ TEST(TellStory, LastsAboutAMinuteAtTheDefaultStep) {
                                     {5, 15u * 26u + 4u * 13u + 91u},
                                     {1, 15u * 122u + 4u * 61u + 91u}}) {
     ShowRun run;
-    prepare(run, static_cast<i16>(step));
+    set_up_after_opening(run, static_cast<i16>(step));
     run.run(tell_story);
     EXPECT_EQ(run.port.elapsed(), ticks) << "step " << step;
     // Page 0 is left showing black only.
@@ -214,7 +207,7 @@ TEST(TellStory, LastsAboutAMinuteAtTheDefaultStep) {
 
 TEST(TellStory, TheGhostStandsBesidePageTwo) {
   ShowRun run;
-  prepare(run, 5);
+  set_up_after_opening(run, 5);
   std::optional<Page> page_two;
   // Page 0 as the first line of page 2 rises.
   run.port.on_wait = [&](std::uint32_t, Keyboard&) {

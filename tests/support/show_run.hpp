@@ -51,4 +51,13 @@ class ShowRun {
   struct Stop {};
 };
 
+// The show as the opening sequence leaves the screen for the credits and the story: the
+// graphics mode, page 0, entries 0 to 7 black; the text step given and the trace empty.
+inline void set_up_after_opening(ShowRun& run, i16 text_step) {
+  run.show.settings.text_step = text_step;
+  run.machine.set_pages(0, 0);
+  for (i16 entry = 0; entry <= 7; ++entry) run.machine.write_dac(entry, 0, 0, 0);
+  run.port.trace.clear();
+}
+
 }  // namespace sundotte::testing
