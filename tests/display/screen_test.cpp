@@ -4,17 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "graphics_display.hpp"
+#include "support/graphics_mode.hpp"
 
 namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-
-DisplayState in_graphics_mode() {
-  DisplayState display = start_up_display();
-  set_pages(display, 0, 0);
-  return display;
-}
+using testing::in_graphics_mode;
 
 TEST(SetPages, FirstCallSwitchesTheGraphicsModeOnAndResetsEverything) {
   DisplayState display = start_up_display();

@@ -5,15 +5,12 @@
 
 #include "display/font.hpp"
 #include "display/screen.hpp"
+#include "support/graphics_mode.hpp"
 
 namespace sundotte {
 namespace {
 
-DisplayState in_graphics_mode() {
-  DisplayState display = start_up_display();
-  set_pages(display, 0, 0);
-  return display;
-}
+using testing::in_graphics_mode;
 
 // The cell's pixels as the glyph they show: a byte a row, the top bit leftmost; a pixel
 // counts as set when it has the colour `attribute`.

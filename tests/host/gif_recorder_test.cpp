@@ -12,6 +12,7 @@
 #include "host/gif_loop_recorder.hpp"
 #include "host/gif_progress.hpp"
 #include "support/gif_reading.hpp"
+#include "support/graphics_mode.hpp"
 #include "support/test_files.hpp"
 
 namespace sundotte {
@@ -33,8 +34,7 @@ class GifRecorderTest : public ::testing::Test {
   // The graphics mode with page k showing a square of attribute 9 at x = 20 k, and
   // attribute 9 recoloured through the DAC.
   static DisplayState animation_pages() {
-    DisplayState display = start_up_display();
-    set_pages(display, 0, 0);
+    DisplayState display = testing::in_graphics_mode();
     for (int page = 0; page < page_count; ++page) {
       for (int y = 50; y < 60; ++y) {
         for (int x = 0; x < 10; ++x) display.pages[page].at(20 * page + x, y) = 9;

@@ -5,15 +5,12 @@
 #include <functional>
 
 #include "display/screen.hpp"
+#include "support/graphics_mode.hpp"
 
 namespace sundotte {
 namespace {
 
-DisplayState graphics() {
-  DisplayState display = start_up_display();
-  set_pages(display, 0, 0);
-  return display;
-}
+using testing::in_graphics_mode;
 
 // Each change is made after the watch noted the display as it stood.
 TEST(PictureWatch, SeesWhatTheMonitorWouldShowDifferentlyAndNothingElse) {
@@ -24,25 +21,25 @@ TEST(PictureWatch, SeesWhatTheMonitorWouldShowDifferentlyAndNothingElse) {
     bool changed;
   };
   for (const Case& c : {
-           Case{"nothing", graphics, [](DisplayState&) {}, false},
-           Case{"a pixel of the shown page", graphics,
+           Case{"nothing", in_graphics_mode, [](DisplayState&) {}, false},
+           Case{"a pixel of the shown page", in_graphics_mode,
                 [](DisplayState& d) { d.pages[0].at(319, 199) = 4; }, true},
-           Case{"a pixel of a page not shown", graphics,
+           Case{"a pixel of a page not shown", in_graphics_mode,
                 [](DisplayState& d) { d.pages[3].at(0, 0) = 4; }, false},
-           Case{"the shown page, to one that differs", graphics,
+           Case{"the shown page, to one that differs", in_graphics_mode,
                 [](DisplayState& d) {
                   d.pages[2].at(10, 10) = 1;
                   d.visual_page = 2;
                 },
                 true},
-           Case{"the shown page, to one just like it", graphics,
+           Case{"the shown page, to one just like it", in_graphics_mode,
                 [](DisplayState& d) { d.visual_page = 6; }, false},
-           Case{"a DAC entry an attribute shows", graphics,
+           Case{"a DAC entry an attribute shows", in_graphics_mode,
                 [](DisplayState& d) {
                   d.dac[20] = Rgb{1, 2, 3};
                 },
                 true},
-           Case{"a DAC entry no attribute shows", graphics,
+           Case{"a DAC entry no attribute shows", in_graphics_mode,
                 [](DisplayState& d) {
                   d.dac[12] = Rgb{1, 2, 3};
                 },
@@ -53,7 +50,8 @@ TEST(PictureWatch, SeesWhatTheMonitorWouldShowDifferentlyAndNothingElse) {
                 [](DisplayState& d) { d.text_screen.at(1, 1).attribute = 2; }, true},
            Case{"the graphics page under the text screen", start_up_display,
                 [](DisplayState& d) { d.pages[0].at(5, 5) = 9; }, false},
-           Case{"the mode", graphics, [](DisplayState& d) { restore_text_screen(d); }, true},
+           Case{"the mode", in_graphics_mode, [](DisplayState& d) { restore_text_screen(d); },
+                true},
        }) {
     DisplayState display = c.start();
     PictureWatch watch;
