@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/program_exit.hpp"
+#include "support/host_error_of.hpp"
 #include "support/test_files.hpp"
 
 namespace sundotte {
@@ -28,13 +28,7 @@ class AtomicFileSetTest : public ::testing::Test {
 
   // The host error's line, or "" when there was none.
   static std::string failure_of(const std::vector<FileContents>& files) {
-    try {
-      write_files_atomically(files);
-    } catch (const ProgramExit& failure) {
-      EXPECT_EQ(failure.status, exit_host_error);
-      return failure.message;
-    }
-    return "";
+    return testing::host_error_of([&files] { write_files_atomically(files); });
   }
 
   const testing::TestFolder folder_{"file-set"};

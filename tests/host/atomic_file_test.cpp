@@ -7,11 +7,10 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 
-#include "display/program_exit.hpp"
+#include "support/host_error_of.hpp"
 #include "support/test_files.hpp"
 
 namespace sundotte {
@@ -19,22 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::contents;
+using testing::host_error_of;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
-  }
-
-  // The host error's line, or "" when there was none.
-  static std::string failure_of(const std::function<void()>& act) {
-    try {
-      act();
-    } catch (const ProgramExit& failure) {
-      EXPECT_EQ(failure.status, exit_host_error);
-      return failure.message;
-    }
-    return "";
   }
 
   const testing::TestFolder folder_{"atomic"};
@@ -78,7 +67,7 @@ TEST_F(AtomicFileTest, ReplacesAnEarlierFileWhole) {
 
 TEST_F(AtomicFileTest, AWriterThatFailsLeavesNothing) {
   fs::path path = dir_ / "t.txt";
-  std::string line = failure_of([&] {
+  std::string line = host_error_of([&] {
     AtomicFile file(path);
     file.write("half of it");
     host_error("the writer gave up");
@@ -95,7 +84,7 @@ TEST_F(AtomicFileTest, AWriterThatFailsLeavesNothing) {
 
 TEST_F(AtomicFileTest, AMissingFolderIsOneLineNamingTheFile) {
   fs::path path = dir_ / "missing" / "t.txt";
-  std::string line = failure_of([&] { write_file_atomically(path, "x"); });
+  std::string line = host_error_of([&] { write_file_atomically(path, "x"); });
   EXPECT_NE(line.find(path.string()), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   EXPECT_EQ(entries(), 0u);
@@ -105,7 +94,7 @@ TEST_F(AtomicFileTest, AnUnwritableFolderLeavesNothing) {
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "root may write anywhere";
   fs::path path = dir_ / "t.txt";
-  std::string line = failure_of([&] { write_file_atomically(path, "x"); });
+  std::string line = host_error_of([&] { write_file_atomically(path, "x"); });
   EXPECT_NE(line.find(path.string()), std::string::npos) << line;
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(entries(), 0u);
@@ -121,7 +110,7 @@ TEST_F(AtomicFileTest, AFullDiskLeavesNothing) {
   auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   fs::path path = dir_ / "big.txt";
-  std::string line = failure_of([&] {
+  std::string line = host_error_of([&] {
     AtomicFile file(path);
     for (int i = 0; i < 1000; ++i) file.write(std::string(100, 'x'));
     file.commit();
@@ -134,7 +123,7 @@ TEST_F(AtomicFileTest, AFullDiskLeavesNothing) {
 
 TEST_F(AtomicFileTest, AFolderInPlaceOfTheFileIsAnError) {
   fs::create_directories(dir_ / "t.txt");
-  std::string line = failure_of([&] { write_file_atomically(dir_ / "t.txt", "x"); });
+  std::string line = host_error_of([&] { write_file_atomically(dir_ / "t.txt", "x"); });
   EXPECT_NE(line.find("t.txt"), std::string::npos) << line;
   EXPECT_EQ(entries(), 1u);  // the folder alone
 }

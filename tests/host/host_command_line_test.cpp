@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/program_exit.hpp"
 #include "host/host_option_table.hpp"
+#include "support/host_error_of.hpp"
 
 namespace sundotte {
 namespace {
@@ -17,14 +17,9 @@ HostOptions read(std::vector<std::string_view> args) {
 
 // The host error's one line, or "" when the arguments were taken.
 std::string error_of(std::vector<std::string_view> args) {
-  try {
-    read(args);
-  } catch (const ProgramExit& failure) {
-    EXPECT_EQ(failure.status, exit_host_error);
-    EXPECT_EQ(failure.message.find('\n'), std::string::npos);
-    return failure.message;
-  }
-  return "";
+  const std::string line = testing::host_error_of([&args] { read(args); });
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  return line;
 }
 
 TEST(HostCommandLine, JoinsTheOtherArgumentsIntoTheTail) {
