@@ -7,7 +7,9 @@
 set -euo pipefail
 
 binary="$(realpath "$1")"
-if ldd "$binary" | grep -q 'libasan'; then
+# ldd's whole output is read first: with pipefail, grep -q leaving early would make
+# ldd die of SIGPIPE and the test take the build for one without the sanitizer.
+if [[ "$(ldd "$binary")" == *libasan* ]]; then
   echo "skip: $binary is built with the address sanitizer, which does its own checking"
   exit 0
 fi
