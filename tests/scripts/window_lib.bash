@@ -24,8 +24,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failure shows what the last show said on stderr, if anything.
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$work/stderr" ]; then
+    echo "the show's stderr:" >&2
+    head -n 40 "$work/stderr" >&2
+  fi
   exit 1
 }
 
