@@ -22,11 +22,11 @@ install_missing_packages() {
     "${missing[@]}"
 }
 
-# What building the program needs: the compiler, CMake, SDL2, libpng, giflib, zlib, and
+# What building the program needs: the compiler, CMake, SDL2, Xlib, libpng, giflib, zlib, and
 # the console fonts that the build converts.
 build_packages=(
   ca-certificates cmake g++ make pkg-config
-  libsdl2-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
+  libsdl2-dev libx11-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display and the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
+#include "host/x_errors.hpp"
 
 namespace sundotte {
 
@@ -64,6 +65,7 @@ SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, real.c_str());
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") pass_over_x_request_errors();
 }
 
 SdlVideo::~SdlVideo() {
