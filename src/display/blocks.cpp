@@ -13,10 +13,6 @@ namespace sundotte {
 
 namespace {
 
-bool on_screen(int x, int y) {
-  return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
-}
-
 // The bytes the rectangle takes in the machine's layout: width and height, then each
 // row as four bit planes of ceil(width / 8) bytes.
 std::int64_t layout_bytes(std::int64_t width, std::int64_t height) {
@@ -57,7 +53,7 @@ void save_block(DisplayState& display, PointArg first, PointArg second, BlockBuf
   buffer.pixels.assign(static_cast<std::size_t>(width) * height, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (on_screen(left + x, top + y)) {
+      if (in_clip_window(left + x, top + y)) {
         buffer.pixels[static_cast<std::size_t>(y) * width + x] = page.at(left + x, top + y);
       }
     }
@@ -73,7 +69,7 @@ void put_block(DisplayState& display, PointArg point, const BlockBuffer& buffer,
       buffer.pixels.size() != static_cast<std::size_t>(width) * height) {
     fatal_error("put_block: the buffer holds no saved block");
   }
-  if (!on_screen(p.x, p.y) || !on_screen(p.x + width - 1, p.y + height - 1)) {
+  if (!in_clip_window(p.x, p.y) || !in_clip_window(p.x + width - 1, p.y + height - 1)) {
     fatal_error("put_block: a block of " + std::to_string(width) + " x " + std::to_string(height) +
                 " does not fit on the screen at (" + std::to_string(p.x) + ", " +
                 std::to_string(p.y) + ")");

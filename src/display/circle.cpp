@@ -52,7 +52,7 @@ class CirclePlotter {
 
  private:
   void set(std::int64_t x, std::int64_t y) {
-    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height) {
+    if (in_clip_window(x, y)) {
       page_.at(static_cast<int>(x), static_cast<int>(y)) = attribute_;
     }
   }

@@ -20,6 +20,13 @@ inline constexpr int graphics_columns = 40;  // text grid of the graphics mode
 inline constexpr int graphics_mode_number = 7;
 inline constexpr int mode_aspect_256ths = 213;  // circles and turned moves shrink y by 213/256
 
+// The clip window: the whole screen, never narrowed. Nothing is drawn outside it.
+inline constexpr int clip_right = screen_width - 1;
+inline constexpr int clip_bottom = screen_height - 1;
+inline constexpr bool in_clip_window(int x, int y) {
+  return x >= 0 && x <= clip_right && y >= 0 && y <= clip_bottom;
+}
+
 enum class ScreenMode { text, graphics };
 
 // One page of the graphics mode: 320 x 200 attributes 0-15, row by row.

@@ -17,9 +17,6 @@ namespace sundotte {
 
 namespace {
 
-constexpr int clip_right = screen_width - 1;
-constexpr int clip_bottom = screen_height - 1;
-
 struct End {
   int x;
   int y;

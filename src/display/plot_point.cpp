@@ -10,7 +10,7 @@ void plot_point(DisplayState& display, PointArg point, i16 colour) {
   require_graphics(display, "plot_point");
   const Point p = resolve_point(display, point);
   const std::uint8_t attribute = use_colour(display, colour);
-  if (p.x >= 0 && p.x < screen_width && p.y >= 0 && p.y < screen_height) {
+  if (in_clip_window(p.x, p.y)) {
     display.active().at(p.x, p.y) = attribute;
   }
 }

@@ -19,9 +19,6 @@ namespace sundotte {
 
 namespace {
 
-constexpr int last_x = screen_width - 1;
-constexpr int last_y = screen_height - 1;
-
 struct Run {
   int y;
   int left;
@@ -40,7 +37,7 @@ class RegionFill {
         pending_limit_(pending_limit) {}
 
   void run_from(Point start) {
-    if (start.x < 0 || start.x > last_x || start.y < 0 || start.y > last_y) return;
+    if (start.x < 0 || start.x > clip_right || start.y < 0 || start.y > clip_bottom) return;
     if (is_border(start.x, start.y)) return;
     const int left = stretch_left(start.x, start.y);
     const int right = stretch_right(start.x, start.y);
@@ -64,7 +61,7 @@ class RegionFill {
   }
 
   int stretch_right(int x, int y) const {
-    while (x < last_x && !is_border(x + 1, y)) ++x;
+    while (x < clip_right && !is_border(x + 1, y)) ++x;
     return x;
   }
 
@@ -80,7 +77,7 @@ class RegionFill {
       fatal_error(std::string(service_) + ": the fill never ends");
     }
     const int y = run.y + run.direction;
-    if (y < 0 || y > last_y) return;
+    if (y < 0 || y > clip_bottom) return;
     int x = run.left;
     while (x <= run.right) {
       if (is_border(x, y)) {
