@@ -1,10 +1,10 @@
-#include "host/headless_host.hpp"
+#include "host/headless/headless_host.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "display/program_exit.hpp"
-#include "host/signals.hpp"
+#include "host/trace/signals.hpp"
 
 namespace sundotte {
 
