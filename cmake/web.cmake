@@ -1,31 +1,29 @@
 # The WebAssembly build (preset web): the show and the machine with the headless host,
 # run under node on the real file system, as build/web/sundotte-headless.js. It has no
-# window, no giflib and no libpng: its PNG files are written stored, uncompressed.
-set(WEB_HOST_SOURCES
-    atomic_file.cpp
-    atomic_file_set.cpp
-    captures.cpp
-    cp437_to_utf8.cpp
-    headless_host.cpp
-    host_command_line.cpp
-    host_option_table.cpp
-    page_dump_sink.cpp
-    printable.cpp
-    run.cpp
-    screenshot_sink.cpp
-    signals.cpp
-    stored_png.cpp
-    terminal_output.cpp
-    time_of_day.cpp
-    trace_writer.cpp
-    web/is_terminal.cpp
-    web/png_writer_stored.cpp)
-list(TRANSFORM WEB_HOST_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/host/)
+# window, no giflib and no libpng: of the captures it takes the PNG ones, written stored
+# (uncompressed).
+set(WEB_SOURCES
+    main.cpp
+    host/run/run.cpp
+    host/capture/page_dump_sink.cpp
+    host/capture/screenshot_sink.cpp
+    host/capture/stored_png.cpp
+    host/web/png_writer_stored.cpp)
+list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
+add_executable(sundotte-headless ${WEB_SOURCES})
+target_link_libraries(sundotte-headless PRIVATE sundotte_show sundotte_cli sundotte_headless
+                                                sundotte_trace)
+target_compile_definitions(sundotte-headless PRIVATE SUNDOTTE_VERSION="${PROJECT_VERSION}")
 
-add_executable(sundotte-headless ${CMAKE_SOURCE_DIR}/src/main.cpp ${WEB_HOST_SOURCES})
-target_link_libraries(sundotte-headless PRIVATE sundotte_show)
-target_compile_definitions(sundotte-headless PRIVATE SUNDOTTE_VERSION="${PROJECT_VERSION}"
-                                                     SUNDOTTE_WINDOW=0 SUNDOTTE_GIF=0)
+# Its own headers are seen as the libraries see theirs: through an include folder that
+# holds only the source folders it compiles from.
+set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include/sundotte-headless)
+foreach(dir host/run host/capture)
+  file(MAKE_DIRECTORY ${WEB_INCLUDE}/host)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir} ${WEB_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+target_include_directories(sundotte-headless PRIVATE ${WEB_INCLUDE})
+
 # Node's own file system (NODERAWFS), so that the outputs are real files, pipes and
 # devices; the program's status is node's. The module is compiled synchronously from the
 # file: node 20's fetch takes no file paths.

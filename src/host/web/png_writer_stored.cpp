@@ -1,6 +1,6 @@
 // Builds without libpng write their PNG files stored, uncompressed.
-#include "host/png_writer.hpp"
-#include "host/stored_png.hpp"
+#include "host/capture/png_writer.hpp"
+#include "host/capture/stored_png.hpp"
 
 namespace sundotte {
 
