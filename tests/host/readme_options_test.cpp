@@ -1,52 +1,86 @@
-// The README's table of host options says what the code's table says, in its order.
+// The README's option tables and examples say what the code's tables say, in their order.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "frame/show_options.hpp"
+#include "host/cp437_to_utf8.hpp"
 #include "host/host_option_table.hpp"
 
 namespace sundotte {
 namespace {
 
-struct Row {
-  std::string option;
-  std::string meaning;
-  friend bool operator==(const Row&, const Row&) = default;
-};
+using Row = std::vector<std::string>;
 
-std::ostream& operator<<(std::ostream& out, const Row& row) {
-  return out << row.option << " | " << row.meaning;
-}
-
-// The rows "| `--option` | meaning |" of the README.
-std::vector<Row> readme_rows() {
+std::vector<std::string> readme_lines() {
   std::ifstream in(std::string(SUNDOTTE_SOURCE_DIR) + "/README.md");
   EXPECT_TRUE(in) << "README.md not found";
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The cells of the rows "| `START... | ... |" of the README, the backticks left out.
+std::vector<Row> readme_rows(const std::string& start) {
   std::vector<Row> rows;
-  const std::string start = "| `--";
-  const std::string middle = "` | ";
-  const std::string end = " |";
-  for (std::string line; std::getline(in, line);) {
-    if (!line.starts_with(start)) continue;
-    std::size_t split = line.find(middle);
-    EXPECT_NE(split, std::string::npos) << line;
-    EXPECT_TRUE(line.ends_with(end)) << line;
-    if (split == std::string::npos || !line.ends_with(end)) continue;
-    std::size_t meaning = split + middle.size();
-    rows.push_back(
-        {line.substr(3, split - 3), line.substr(meaning, line.size() - end.size() - meaning)});
+  for (const std::string& line : readme_lines()) {
+    if (!line.starts_with("| `" + start)) continue;
+    EXPECT_TRUE(line.ends_with(" |")) << line;
+    Row cells;
+    const std::string inner = line.substr(2, line.size() - 4);
+    for (std::size_t from = 0;;) {
+      const std::size_t split = inner.find(" | ", from);
+      cells.push_back(inner.substr(from, split - from));
+      if (split == std::string::npos) break;
+      from = split + 3;
+    }
+    cells.front() = cells.front().substr(1, cells.front().size() - 2);
+    rows.push_back(cells);
   }
   return rows;
 }
 
-TEST(ReadmeOptions, TheReadmeTableIsTheCodeTable) {
+// The help screen's text as the README shows it: UTF-8, its runs of blanks one blank.
+std::string as_in_readme(std::string_view cp437) {
+  std::string text;
+  for (char c : cp437_to_utf8(cp437)) {
+    if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
+    text += c;
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+TEST(ReadmeOptions, TheHostOptionTableIsTheCodeTable) {
   std::vector<Row> code;
   for (const HostOptionEntry& entry : host_option_table()) {
     code.push_back({option_usage(entry), std::string(entry.help)});
   }
-  EXPECT_EQ(readme_rows(), code);
+  EXPECT_EQ(readme_rows("--"), code);
+}
+
+TEST(ReadmeOptions, TheShowOptionTableIsTheCodeTable) {
+  std::vector<Row> code;
+  for (const ShowOption& option : show_option_table()) {
+    code.push_back(
+        {std::string(option.name), as_in_readme(option.french), std::string(option.english)});
+  }
+  EXPECT_EQ(readme_rows("/"), code);
+}
+
+TEST(ReadmeOptions, TheExamplesAreTheHelpScreens) {
+  std::vector<std::string> readme;
+  for (const std::string& line : readme_lines()) {
+    if (line.starts_with("Ex: ")) readme.push_back(line);
+  }
+  std::vector<std::string> code;
+  for (const ShowExample& example : show_example_table()) {
+    code.push_back("Ex: `" + std::string(example.command) + "` ---> " +
+                   as_in_readme(example.french) + " (" + std::string(example.english) + ")");
+  }
+  EXPECT_EQ(readme, code);
 }
 
 }  // namespace
