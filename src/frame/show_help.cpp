@@ -11,8 +11,6 @@ namespace {
 
 constexpr i16 grey = 7;
 constexpr i16 magenta = 5;
-// /? /X /S /T /D come before the lawn colours' heading, /R /V /B after it.
-constexpr std::size_t first_lawn_colour = 5;
 
 void print(Machine& machine, i16 attribute, std::string_view text) {
   machine.set_text_color(attribute);
@@ -28,7 +26,7 @@ void show_help(Show& show) {
   print(machine, grey, "Carte compatible VGA requise.");
   const auto options = show_option_table();
   for (std::size_t k = 0; k < options.size(); ++k) {
-    if (k == first_lawn_colour) {
+    if (k == first_lawn_colour_option) {
       print(machine, grey, "");
       print(machine, magenta, lawn_colours_heading);
     }

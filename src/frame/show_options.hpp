@@ -28,6 +28,10 @@ struct ShowExample {
 std::span<const ShowOption> show_option_table();
 std::span<const ShowExample> show_example_table();
 
+// Where the lawn colours begin in the option table: the help screen puts its heading
+// above them.
+inline constexpr std::size_t first_lawn_colour_option = 5;
+
 // The heading above the lawn colours on the help screen, code page 437, and in English.
 inline constexpr std::string_view lawn_colours_heading =
     "Couleurs personnalis\x82"
