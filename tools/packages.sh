@@ -34,7 +34,12 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3
+  man-db desktop-file-utils appstream
 )
+
+# What making the Debian package and checking it needs besides the build's: the build
+# flags and dpkg-shlibdeps, and lintian.
+package_packages=(dpkg-dev lintian)
 
 build_jobs() {
   echo "${SUNDOTTE_JOBS:-$(nproc)}"
