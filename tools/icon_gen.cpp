@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#include "host/atomic_file.hpp"
+#include "host/trace/atomic_file.hpp"
 
 namespace {
 
