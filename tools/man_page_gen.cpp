@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "display/program_exit.hpp"
-#include "host/trace/atomic_file.hpp"
 #include "host/manual/manual_page.hpp"
+#include "host/trace/atomic_file.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
