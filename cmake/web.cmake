@@ -33,3 +33,10 @@ target_link_options(sundotte-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
                     --pre-js ${NODE_STREAMS})
 set_property(TARGET sundotte-headless APPEND PROPERTY LINK_DEPENDS ${NODE_STREAMS})
 set_target_properties(sundotte-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The scene timing of bench/web_bench.sh, with the functions' names kept for profiles.
+add_executable(scene_timing ${CMAKE_SOURCE_DIR}/bench/web/scene_timing.cpp)
+target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
+target_link_options(scene_timing PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                    -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0 --profiling-funcs)
+set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
