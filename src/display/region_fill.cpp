@@ -10,6 +10,7 @@
 // stretch are queued in that order: the stretch, its left part, its right part.
 #include "display/region_fill.hpp"
 
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -60,9 +61,14 @@ class RegionFill {
     return x;
   }
 
+  // The scan to the right crosses wide stretches (whole rows of a background): memchr looks
+  // at many pixels at a time.
   int stretch_right(int x, int y) const {
-    while (x < clip_right && !is_border(x + 1, y)) ++x;
-    return x;
+    if (x == clip_right) return x;
+    const std::uint8_t* from = &page_.at(x + 1, y);
+    const auto* border = static_cast<const std::uint8_t*>(
+        std::memchr(from, border_, static_cast<std::size_t>(clip_right - x)));
+    return border == nullptr ? clip_right : x + static_cast<int>(border - from);
   }
 
   void queue(const Run& run) {
