@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "display/draw_string_reader.hpp"
 #include "display/drawing_colour.hpp"
@@ -97,133 +98,170 @@ void move_to(DisplayState& display, Marks& marks, Point target) {
   finish_move(display, marks, target, fraction_one / 2, fraction_one / 2);
 }
 
-// The letter moves and their directions, the count taken as a 16-bit integer.
-bool letter_move(DisplayState& display, Marks& marks, DrawStringReader& reader, char letter) {
-  int ux = 0;
-  int uy = 0;
+// The letter moves' directions; none for any other letter.
+std::optional<Point> move_direction(char letter) {
   switch (letter) {
     case 'U':
-      uy = -1;
-      break;
+      return Point{0, -1};
     case 'D':
-      uy = 1;
-      break;
+      return Point{0, 1};
     case 'L':
-      ux = -1;
-      break;
+      return Point{-1, 0};
     case 'R':
-      ux = 1;
-      break;
+      return Point{1, 0};
     case 'E':
-      ux = 1, uy = -1;
-      break;
+      return Point{1, -1};
     case 'F':
-      ux = 1, uy = 1;
-      break;
+      return Point{1, 1};
     case 'G':
-      ux = -1, uy = 1;
-      break;
+      return Point{-1, 1};
     case 'H':
-      ux = -1, uy = -1;
-      break;
+      return Point{-1, -1};
     default:
-      return false;
+      return std::nullopt;
   }
-  const i16 n = reader.number_follows() ? low_16_bits(reader.number().value) : i16{1};
-  move_by(display, marks, low_16_bits(ux * n), low_16_bits(uy * n));
-  return true;
 }
 
-void m_command(DisplayState& display, Marks& marks, DrawStringReader& reader) {
+// A letter move, the count taken as a 16-bit integer.
+DrawStep letter_move(DrawStringReader& reader, char letter, Point direction) {
+  const i16 n = reader.number_follows() ? low_16_bits(reader.number().value) : i16{1};
+  return {letter, low_16_bits(direction.x * n), low_16_bits(direction.y * n)};
+}
+
+DrawStep m_command(DrawStringReader& reader) {
   const DrawNumber x = reader.required_number("M needs two numbers");
   reader.comma("M needs a comma between its numbers");
   const DrawNumber y = reader.required_number("M needs two numbers");
-  if (x.written_with_sign) {
-    move_by(display, marks, low_16_bits(x.value), low_16_bits(y.value));
-  } else {
-    move_to(display, marks, {low_16_bits(x.value), low_16_bits(y.value)});
+  return {'M', x.value, y.value, x.written_with_sign};
+}
+
+DrawStep ta_command(DrawStringReader& reader) {
+  reader.letter('A', "T must be followed by A");
+  const DrawNumber n = reader.required_number("TA needs a number");
+  if (n.value < -360 || n.value > 360) reader.fail_at(n.index, "TA takes -360 to 360");
+  return {'T', n.value < 0 ? n.value + 360 : n.value};
+}
+
+DrawStep a_command(DrawStringReader& reader) {
+  const DrawNumber n = reader.required_number("A needs a number");
+  if (n.value < 0 || n.value > 3) reader.fail_at(n.index, "A takes 0 to 3");
+  return {'A', n.value};
+}
+
+DrawStep s_command(DrawStringReader& reader) {
+  const DrawNumber n = reader.required_number("S needs a number");
+  if (n.value < 1 || n.value > 255) reader.fail_at(n.index, "S takes 1 to 255");
+  return {'S', n.value};
+}
+
+DrawStep p_command(DrawStringReader& reader) {
+  const DrawNumber fill = reader.required_number("P needs two colours");
+  reader.comma("P needs a comma between its colours");
+  const DrawNumber border = reader.required_number("P needs two colours");
+  return {'P', fill.value, border.value};
+}
+
+// The next command and its numbers, checked. A malformed text ends the run here.
+DrawStep read_step(DrawStringReader& reader) {
+  const DrawCommand command = reader.command();
+  if (const auto direction = move_direction(command.letter)) {
+    return letter_move(reader, command.letter, *direction);
+  }
+  switch (command.letter) {
+    case 'M':
+      return m_command(reader);
+    case 'B':
+    case 'N':
+      return {command.letter};
+    case 'C':
+      return {'C', reader.required_number("C needs a number").value};
+    case 'T':
+      return ta_command(reader);
+    case 'A':
+      return a_command(reader);
+    case 'S':
+      return s_command(reader);
+    case 'P':
+      return p_command(reader);
+    default:
+      reader.fail_at(command.index, "not a command");
   }
 }
 
 // C: the low 8 bits, 16 to 255 drawing as 15. Unlike a drawing call's colour, -1 is
 // not the default colour here: it is 255, so 15.
-void c_command(DisplayState& display, DrawStringReader& reader) {
-  const int low_8 = reader.required_number("C needs a number").value & 0xFF;
+void set_colour(DisplayState& display, int value) {
+  const int low_8 = value & 0xFF;
   display.current_drawing_colour = static_cast<std::uint8_t>(low_8 > 15 ? 15 : low_8);
-}
-
-void ta_command(DisplayState& display, DrawStringReader& reader) {
-  reader.letter('A', "T must be followed by A");
-  const DrawNumber n = reader.required_number("TA needs a number");
-  if (n.value < -360 || n.value > 360) reader.fail_at(n.index, "TA takes -360 to 360");
-  display.turn = turn_by(n.value < 0 ? n.value + 360 : n.value);
-}
-
-void a_command(DisplayState& display, DrawStringReader& reader) {
-  const DrawNumber n = reader.required_number("A needs a number");
-  if (n.value < 0 || n.value > 3) reader.fail_at(n.index, "A takes 0 to 3");
-  display.turn = turn_by(90 * n.value);
-}
-
-void s_command(DisplayState& display, DrawStringReader& reader) {
-  const DrawNumber n = reader.required_number("S needs a number");
-  if (n.value < 1 || n.value > 255) reader.fail_at(n.index, "S takes 1 to 255");
-  display.scale = n.value;
 }
 
 // P f,b: a flood fill at the pen, which stays where it is with its fraction; nothing at
 // all when the pen is off the screen.
-void p_command(DisplayState& display, DrawStringReader& reader) {
-  const DrawNumber fill = reader.required_number("P needs two colours");
-  reader.comma("P needs a comma between its colours");
-  const DrawNumber border = reader.required_number("P needs two colours");
+void fill_at_pen(DisplayState& display, int fill, int border) {
   const Point pen = display.pen;
   if (pen.x < 0 || pen.x >= screen_width || pen.y < 0 || pen.y >= screen_height) return;
   const int fraction_x = display.fraction_x;
   const int fraction_y = display.fraction_y;
-  flood_fill(display, at(pen.x, pen.y), low_16_bits(fill.value), low_16_bits(border.value));
+  flood_fill(display, at(pen.x, pen.y), low_16_bits(fill), low_16_bits(border));
   display.fraction_x = fraction_x;
   display.fraction_y = fraction_y;
 }
 
+// An M: by offsets when its first number was written with a sign, else absolute.
+void m_move(DisplayState& display, Marks& marks, const DrawStep& m) {
+  if (m.signed_first) {
+    move_by(display, marks, low_16_bits(m.first), low_16_bits(m.second));
+  } else {
+    move_to(display, marks, {low_16_bits(m.first), low_16_bits(m.second)});
+  }
+}
+
+void do_step(DisplayState& display, Marks& marks, const DrawStep& step) {
+  switch (step.letter) {
+    case 'M':
+      return m_move(display, marks, step);
+    case 'B':
+      marks.blank = true;
+      return;
+    case 'N':
+      marks.no_move = true;
+      return;
+    case 'C':
+      return set_colour(display, step.first);
+    case 'T':
+      display.turn = turn_by(step.first);
+      return;
+    case 'A':
+      display.turn = turn_by(90 * step.first);
+      return;
+    case 'S':
+      display.scale = step.first;
+      return;
+    case 'P':
+      return fill_at_pen(display, step.first, step.second);
+    default:  // a letter move, its offsets worked out
+      return move_by(display, marks, low_16_bits(step.first), low_16_bits(step.second));
+  }
+}
+
 }  // namespace
+
+DrawSteps::DrawSteps(std::string_view text) {
+  DrawStringReader reader(text);
+  while (!reader.at_end()) steps_.push_back(read_step(reader));
+}
 
 void draw_string(DisplayState& display, std::string_view text) {
   require_graphics(display, "draw_string");
   DrawStringReader reader(text);
   Marks marks;
-  while (!reader.at_end()) {
-    const DrawCommand command = reader.command();
-    if (letter_move(display, marks, reader, command.letter)) continue;
-    switch (command.letter) {
-      case 'M':
-        m_command(display, marks, reader);
-        break;
-      case 'B':
-        marks.blank = true;
-        break;
-      case 'N':
-        marks.no_move = true;
-        break;
-      case 'C':
-        c_command(display, reader);
-        break;
-      case 'T':
-        ta_command(display, reader);
-        break;
-      case 'A':
-        a_command(display, reader);
-        break;
-      case 'S':
-        s_command(display, reader);
-        break;
-      case 'P':
-        p_command(display, reader);
-        break;
-      default:
-        reader.fail_at(command.index, "not a command");
-    }
-  }
+  while (!reader.at_end()) do_step(display, marks, read_step(reader));
+}
+
+void draw_string(DisplayState& display, const DrawSteps& steps) {
+  require_graphics(display, "draw_string");
+  Marks marks;
+  for (const DrawStep& step : steps.steps()) do_step(display, marks, step);
 }
 
 }  // namespace sundotte

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "display/display_state.hpp"
+#include "display/draw_string.hpp"
 #include "display/host_port.hpp"
 #include "display/keyboard.hpp"
 #include "display/random.hpp"
@@ -46,6 +47,7 @@ class Machine {
   void save_block(PointArg first, PointArg second, BlockBuffer& buffer);
   void put_block(PointArg point, const BlockBuffer& buffer, CombineMode mode);
   void draw_string(std::string_view text);
+  void draw_string(const DrawSteps& steps);  // a draw string read once, drawn again
 
   // Timer, keyboard, pause and random numbers.
   float timer_seconds();

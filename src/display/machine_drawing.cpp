@@ -43,4 +43,8 @@ void Machine::draw_string(std::string_view text) {
   sundotte::draw_string(display_, text);
 }
 
+void Machine::draw_string(const DrawSteps& steps) {
+  sundotte::draw_string(display_, steps);
+}
+
 }  // namespace sundotte

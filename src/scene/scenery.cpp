@@ -124,12 +124,16 @@ void draw_sky_and_house(Show& show) {
 void draw_grass_border(Show& show) {
   Machine& machine = show.machine;
   machine.draw_string("ta0");
+  // Every tuft is "C6;BM x,97; D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5": its strokes are read
+  // once, and drawn after the move to each x (the move leaves no mark pending).
+  const DrawSteps tuft("D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5");
   for (show.page_counter = 0; show.page_counter <= 7; ++show.page_counter) {
     machine.set_pages(show.page_counter, 7);
     // Half a pixel a page on average: 0, 0, 1, 2, 2, 2, 3, 4.
     const i16 first_x = store_int16(show.page_counter / 2.0L);
     for (i16 x = first_x; x <= 320; x = static_cast<i16>(x + 4)) {
-      machine.draw_string("C6;BM " + number_text(x) + ",97; D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5");
+      machine.draw_string("C6;BM " + number_text(x) + ",97;");
+      machine.draw_string(tuft);
     }
   }
 }

@@ -312,6 +312,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"p4", "the end of the text at position 3"},
         BadCase{"p4,", "the end of the text at position 4"}));
 
+// Drawing a string read once, twice over, leaves the display as drawing its text twice:
+// pixels, pen, fraction, colour, turn and scale.
+TEST(DrawSteps, DrawAsTheirTextDraws) {
+  const std::string_view texts[] = {
+      "c6bm 10,97;D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5",
+      "bm 60,20; ta 36br10;r5",
+      "s8;ta-45;m+12,-7;nR9;bl3;g2",
+      "a1;c-1;u7;a3;r7;c300;f4",
+      "bm 40,40;r20d20l20u20;bf5;p9,15;m100,100",
+  };
+  for (const std::string_view text : texts) {
+    DisplayState by_text;
+    DisplayState by_steps;
+    by_text.mode = by_steps.mode = ScreenMode::graphics;
+    const DrawSteps steps(text);
+    for (int round = 0; round < 2; ++round) {
+      draw_string(by_text, text);
+      draw_string(by_steps, steps);
+    }
+    EXPECT_EQ(by_steps.pages[0].pixels, by_text.pages[0].pixels) << text;
+    EXPECT_EQ(by_steps.pen, by_text.pen) << text;
+    EXPECT_EQ(by_steps.fraction_x, by_text.fraction_x) << text;
+    EXPECT_EQ(by_steps.fraction_y, by_text.fraction_y) << text;
+    EXPECT_EQ(by_steps.current_drawing_colour, by_text.current_drawing_colour) << text;
+    EXPECT_EQ(by_steps.turn.has_value(), by_text.turn.has_value()) << text;
+    if (by_steps.turn && by_text.turn) {
+      EXPECT_EQ(by_steps.turn->c, by_text.turn->c) << text;
+      EXPECT_EQ(by_steps.turn->k1, by_text.turn->k1) << text;
+      EXPECT_EQ(by_steps.turn->k2, by_text.turn->k2) << text;
+    }
+    EXPECT_EQ(by_steps.scale, by_text.scale) << text;
+  }
+}
+
+// A malformed text fails when it is read, with the message drawing it would give.
+TEST(DrawSteps, AMalformedTextFailsAsItsTextWould) {
+  DisplayState display;
+  display.mode = ScreenMode::graphics;
+  for (const std::string_view text : {"uQu", "ta361", "m5,u"}) {
+    std::string drawn_message;
+    try {
+      draw_string(display, text);
+    } catch (const ProgramExit& e) {
+      drawn_message = e.message;
+    }
+    try {
+      const DrawSteps steps(text);
+      ADD_FAILURE() << "no error for \"" << text << "\"";
+    } catch (const ProgramExit& e) {
+      EXPECT_EQ(e.status, exit_fatal);
+      EXPECT_EQ(e.message, drawn_message);
+    }
+  }
+}
+
 TEST_F(DrawStringTest, LimitsOfTheNumbersAreAccepted) {
   for (const std::string_view text :
        {"ta-360", "ta360", "ta -0", "a0", "a3", "s1", "s255", "u12345", "bm 0,0;u1234 5 "}) {
