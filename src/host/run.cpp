@@ -127,7 +127,7 @@ int run(const HostOptions& options) {
   ProgramExit end = play(machine, options.tail);
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
-    window->program_ends(machine.display(), end.status);
+    end.status = window->program_ends(machine.display(), end.status);
     window.reset();
   }
   if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
