@@ -9,12 +9,15 @@
 #   bash window_faults.sh path/to/sundotte
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
-# Waits for the show and checks that it ended within `limit` seconds of `since`.
+# Checks that the run ended within `limit` seconds of `since`: that its trace was
+# written whole (or the process gone, where there is none) by then, whatever the time the
+# process then takes to go (a sanitizer's leak check takes a while); then waits for it.
 ended_within() {
-  local since="$1" limit="$2" what="$3"
-  wait_show
+  local since="$1" limit="$2" what="$3" trace="$4"
+  while [ ! -e "$trace" ] && kill -0 "$show_pid" 2>/dev/null; do sleep 0.005; done
   local took
   took="$(awk -v a="$since" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
+  wait_show
   echo "$what: status $status, $took s after"
   awk -v t="$took" -v l="$limit" 'BEGIN { exit !(t < l) }' || fail "$what: the show took $took s to end"
   [ -z "$(left_temporaries)" ] || fail "$what: left $(left_temporaries)"
@@ -24,7 +27,7 @@ ended_within() {
 start_show --clock=12:00:00 --trace="$work/destroyed.txt" /T5/D1
 at_seconds 0.5
 xdotool windowclose "$window"
-ended_within "$(now)" 1 "destroyed"
+ended_within "$(now)" 0.5 "destroyed" "$work/destroyed.txt"
 [ "$status" -eq 0 ] || fail "destroyed: status $status"
 [ ! -s "$work/stderr" ] || fail "destroyed: stderr: $(cat "$work/stderr")"
 [ "$(trace_end "$work/destroyed.txt" | cut -d' ' -f2-)" = "exit 0" ] ||
@@ -47,14 +50,14 @@ check_lost() {
 start_show --clock=12:00:00 --trace="$work/killed.txt" --record="$work/killed.gif" /T5/D1
 at_seconds 0.5
 xdotool windowkill "$window"
-ended_within "$(now)" 1 "connection killed"
+ended_within "$(now)" 0.5 "connection killed" "$work/killed.txt"
 check_lost "connection killed" "$work/killed.txt"
 
 # The X server goes away; a new one serves the rest of the test.
 start_show --clock=12:00:00 --trace="$work/gone.txt" /T5/D1
 at_seconds 0.5
 kill "$xvfb_pid"
-ended_within "$(now)" 1 "server gone"
+ended_within "$(now)" 0.5 "server gone" "$work/gone.txt"
 check_lost "server gone" "$work/gone.txt"
 wait "$xvfb_pid" 2>/dev/null || true
 start_x_server
@@ -80,7 +83,7 @@ while true; do
   [[ "$differing" =~ ^[0-9]+$ ]] && [ "$((differing * 2))" -le "$final_lit" ] && break
 done
 kill -INT "$show_pid"
-ended_within "$(now)" 0.3 "SIGINT in the hold"
+ended_within "$(now)" 0.35 "SIGINT in the hold" "$work/hold.txt"
 [ "$status" -eq 130 ] || fail "hold: status $status"
 [ "$(trace_end "$work/hold.txt")" = "$end_tick exit 130" ] ||
   fail "hold: the trace ends with: $(trace_end "$work/hold.txt"), not at tick $end_tick"
