@@ -66,22 +66,11 @@ start_x_server
 # end_program's text screen is then held a moment, and SIGINT then ends the run at once.
 "$binary" --headless --clock=12:00:00 --keys=10 --trace="$work/headless.txt" /T5/D1
 end_tick="$(trace_end "$work/headless.txt" | cut -d' ' -f1)"
-"$binary" --headless --clock=12:00:00 --keys=10 --screenshot="$end_tick:$work/final.png" /T5/D1
 start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
 at_seconds 0.5
 xdotool key --window "$window" space
 # The held text screen is found by looking at the window until it shows it.
-at_seconds "$(awk -v t="$end_tick" 'BEGIN { print (t - 3) * 0.0549254 }')"
-final_lit="$(lit_pixels "$work/final.png")"
-tries=0
-while true; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 40 ] || fail "hold: the last text screen never showed"
-  import -window "$window" "$work/hold.png" 2>/dev/null || continue
-  sample_native "$work/hold.png" "$work/hold-native.png" 720x400
-  differing="$(differing_pixels "$work/hold-native.png" "$work/final.png")"
-  [[ "$differing" =~ ^[0-9]+$ ]] && [ "$((differing * 2))" -le "$final_lit" ] && break
-done
+python3 "$scripts/wait_prompt_screen.py" "$window" 10 || fail "hold: the last text screen never showed"
 kill -INT "$show_pid"
 ended_within "$(now)" 0.35 "SIGINT in the hold" "$work/hold.txt"
 [ "$status" -eq 130 ] || fail "hold: status $status"

@@ -44,7 +44,9 @@ start_x_server() {
   unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
   if command -v Xvfb >/dev/null; then
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024}x24" -nolisten tcp 3>"$work/display" \
+    # -noreset: by default the server resets when its last client goes (a show that
+    # ended, an xdotool call), and refuses the connections that come in the meantime.
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
       2>"$work/xvfb.log" &
     xvfb_pid=$!
     local tries=0
