@@ -18,8 +18,8 @@ class CaptureSink {
   // so that long runs need not render every tick.
   virtual bool wants_pictures() const { return false; }
 
-  virtual void event(std::uint32_t /*tick*/, std::string_view /*kind*/,
-                     std::string_view /*args*/) {}
+  virtual void event(std::uint32_t /*tick*/, std::string_view /*kind*/, std::string_view /*args*/) {
+  }
 
   // The picture shown as tick `tick` ends, just before the clock moves on.
   virtual void tick_ended(std::uint32_t /*tick*/, const ShownPicture& /*picture*/) {}
