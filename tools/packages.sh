@@ -30,10 +30,11 @@ build_packages=(
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the tools
-# the tests drive the window and read the pictures with, and the format and tidy checks.
+# the tests drive the window and read the pictures with, hyperfine for the process
+# benchmark, and the format and tidy checks.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3
+  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
   clang-format clang-tidy
 )
 
