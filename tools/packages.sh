@@ -38,6 +38,9 @@ test_packages=(
   clang-format clang-tidy
 )
 
+# What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
+web_packages=(emscripten nodejs)
+
 build_jobs() {
   echo "${SUNDOTTE_JOBS:-$(nproc)}"
 }
