@@ -73,8 +73,8 @@ void finish_move(DisplayState& display, Marks& marks, Point target, int fraction
 // A move by offsets: scaled by S / 4 if S is set, then turned if a turn is set.
 void move_by(DisplayState& display, Marks& marks, i16 mx, i16 my) {
   if (display.scale != 0) {
-    mx = static_cast<i16>(low_16_bits(mx * display.scale) / 4);
-    my = static_cast<i16>(low_16_bits(my * display.scale) / 4);
+    mx = static_cast<i16>(low_16_bits(std::int64_t{mx} * display.scale) / 4);
+    my = static_cast<i16>(low_16_bits(std::int64_t{my} * display.scale) / 4);
   }
   const Point pen = display.pen;
   int fraction_x = display.fraction_x;
@@ -125,7 +125,8 @@ std::optional<Point> move_direction(char letter) {
 // A letter move, the count taken as a 16-bit integer.
 DrawStep letter_move(DrawStringReader& reader, char letter, Point direction) {
   const i16 n = reader.number_follows() ? low_16_bits(reader.number().value) : i16{1};
-  return {letter, low_16_bits(direction.x * n), low_16_bits(direction.y * n)};
+  return {letter, low_16_bits(std::int64_t{direction.x} * n),
+          low_16_bits(std::int64_t{direction.y} * n)};
 }
 
 DrawStep m_command(DrawStringReader& reader) {
