@@ -125,13 +125,24 @@ void fill_hubs(Show& show) {
   show.machine.flood_fill(at(rear_x, 145), hub_colour, frame_colour);
 }
 
+// The strokes of the two strings of a tread mark, after the move to the wheel's centre
+// and the turn: read once, drawn for every mark.
+struct TreadStrokes {
+  DrawSteps outer{"br4r3c9br3r1"};
+  DrawSteps inner{"br7BU2U4D2L2R2"};
+};
+
 // Five marks round a wheel, turned 9 degrees further on each page; page 0 also draws
-// the marks for 360 degrees, over those for 0.
-void draw_tread_marks(Show& show, std::string_view x_text, i16 centre_y) {
+// the marks for 360 degrees, over those for 0. Each mark is the strings
+// "c8bm x,y;ta a br4r3c9br3r1" and "c9bm x,y;ta a br7BU2U4D2L2R2".
+void draw_tread_marks(Show& show, const TreadStrokes& strokes, std::string_view x_text,
+                      i16 centre_y) {
   const std::string centre = std::string(x_text) + number_text(centre_y) + ";ta ";
   for (i16 a = static_cast<i16>(9 * show.page_counter); a <= 360; a = static_cast<i16>(a + 72)) {
-    show.machine.draw_string("c8bm " + centre + number_text(a) + "br4r3c9br3r1");
-    show.machine.draw_string("c9bm " + centre + number_text(a) + "br7BU2U4D2L2R2");
+    show.machine.draw_string("c8bm " + centre + number_text(a));
+    show.machine.draw_string(strokes.outer);
+    show.machine.draw_string("c9bm " + centre + number_text(a));
+    show.machine.draw_string(strokes.inner);
   }
 }
 
@@ -146,6 +157,7 @@ void draw_lawnmower(Show& show) {
   Machine& machine = show.machine;
   show.bag_tile = std::string(bag_codes);
   const bool day = show.settings.scene_kind == scene_day;
+  const TreadStrokes strokes;
   for (show.page_counter = 0; show.page_counter <= 7; ++show.page_counter) {
     machine.set_pages(show.page_counter, 7);
     show.engine_lift =
@@ -157,8 +169,8 @@ void draw_lawnmower(Show& show) {
     draw_lawnmower_body(show);
     fill_body(show);
     fill_hubs(show);
-    draw_tread_marks(show, "110,", front_y(show));
-    draw_tread_marks(show, "195,", rear_y(show));
+    draw_tread_marks(show, strokes, "110,", front_y(show));
+    draw_tread_marks(show, strokes, "195,", rear_y(show));
     draw_rims(show);
   }
   for (show.page_counter = 0; show.page_counter <= 7; ++show.page_counter) {
