@@ -37,6 +37,9 @@ test_packages=(
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
 )
 
+# What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
+web_packages=(emscripten nodejs)
+
 build_jobs() {
   echo "${SUNDOTTE_JOBS:-$(nproc)}"
 }
