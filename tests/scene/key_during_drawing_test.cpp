@@ -1,7 +1,7 @@
 // Keys that arrive while the lawn is being drawn, in the middle of a row: the whole show
 // runs on, the row is finished on all eight pages, and the poll at its end ends the
 // show with the wipe. On the headless clock no key can arrive during drawing, so the
-// port puts the key into the keyboard at the moment the row switches to a page.
+// test's watch puts the key into the keyboard at the moment the row switches to a page.
 #include <gtest/gtest.h>
 
 #include <map>
