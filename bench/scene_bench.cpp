@@ -1,5 +1,5 @@
 // The scene's drawing without its pauses: the title, then all eight frames, on the
-// headless host.
+// headless host with nothing recording, as `sundotte --headless` draws it.
 #include <benchmark/benchmark.h>
 
 #include "display/machine.hpp"

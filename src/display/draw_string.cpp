@@ -38,6 +38,12 @@ Turn turn_by(int degrees) {
           static_cast<float>(-(sine * mode_aspect))};
 }
 
+// cos 1, both sines 0 (TA0): every turned step comes out as the move itself, in whole
+// pixels.
+bool is_no_turn(const Turn& turn) {
+  return turn.c == 1.0f && turn.k1 == 0.0f && turn.k2 == 0.0f;
+}
+
 // One coordinate of a turned move, in 256ths: the whole pixels by an arithmetic shift,
 // the 256ths added to the pen fraction, carrying a pixel when the sum reaches one.
 std::int64_t turned_step(long double offset_256ths, int& fraction) {
@@ -74,7 +80,8 @@ void move_by(DisplayState& display, Marks& marks, i16 mx, i16 my) {
   int fraction_y = display.fraction_y;
   std::int64_t dx = mx;
   std::int64_t dy = my;
-  if (display.turn) {
+  // The turn by 0 degrees moves by whole pixels and leaves the fractions as they are.
+  if (display.turn && !is_no_turn(*display.turn)) {
     const Turn& turn = *display.turn;
     const long double x = mx;
     const long double y = my;

@@ -123,16 +123,19 @@ class Plotter {
       }
       return;
     }
+    // The step to the right is chosen without a branch (it depends on the error term
+    // at every pixel, which no predictor guesses), and the error term's next value is
+    // one addition and one choice away: the loop runs at the speed of the stores.
+    const std::uint8_t attribute = attribute_;
     std::uint8_t* pixel = &page_.at(x, y);
     const int stride = sy * screen_width;
     for (int i = 0; i < count; ++i, pixel += stride) {
-      *pixel = attribute_;
-      if (e < 0) {
-        e += 4 * dx;
-      } else {
-        e += 4 * (dx - ady);
-        ++pixel;
-      }
+      *pixel = attribute;
+      const int right = e >= 0 ? 1 : 0;
+      const int e_down = e + 4 * dx;
+      const int e_right = e + 4 * (dx - ady);
+      e = right ? e_right : e_down;
+      pixel += right;
     }
   }
 

@@ -1,7 +1,10 @@
 // The machine's screen, palette, timer, keyboard and pause services: each applies its
 // rule to the display state, tells the capture side what it must trace and the host
 // what it must wait for.
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "display/clock.hpp"
 #include "display/machine.hpp"
@@ -25,11 +28,18 @@ constexpr std::int32_t longest_timed_pause = 131071;
 
 }  // namespace
 
+// The lawn changes pages at every row: the trace line is written into a buffer on the
+// stack, not into a string built for a host that may well record nothing.
 void Machine::set_pages(i16 active, i16 visual) {
   const PagesCase done = sundotte::set_pages(display_, active, visual);
   if (done == PagesCase::mode_switched) captures_.event("mode", "graphics");
   if (done != PagesCase::unchanged) {
-    captures_.event("pages", std::to_string(active) + " " + std::to_string(visual));
+    std::array<char, 16> args;  // two 16-bit numbers and a space
+    char* end = std::to_chars(args.data(), args.data() + args.size(), active).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, args.data() + args.size(), visual).ptr;
+    captures_.event("pages",
+                    std::string_view(args.data(), static_cast<std::size_t>(end - args.data())));
   }
 }
 
