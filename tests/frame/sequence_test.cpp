@@ -23,8 +23,9 @@ TEST(Sequence, OpensWithTheStartFadeThenTheGraphicsModeWithBlackEntries) {
 
   const std::vector<std::string> expected = testing::opening_trace();
   ASSERT_GE(run.trace.lines.size(), expected.size());
-  const std::vector<std::string> opening(run.trace.lines.begin(),
-                                         run.trace.lines.begin() + expected.size());
+  const std::vector<std::string> opening(
+      run.trace.lines.begin(),
+      run.trace.lines.begin() + static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(opening, expected);
   // Then the credits' first ramp, its first level one tick later.
   EXPECT_EQ(run.trace.lines[expected.size()], "42 dac 1 0 0 0");
