@@ -79,14 +79,14 @@ class Compressor {
   void emit(unsigned code) { put(code, next_ - 1); }
 
   // `code` went out and the string continues with `index`: learn that string, and start
-  // afresh once the table is full.
-  void learn(unsigned code, std::uint8_t index) {
+  // afresh once the table is full. False when it did: the codes known before are gone.
+  bool learn(unsigned code, std::uint8_t index) {
     children_[code << shift_ | index] = static_cast<std::uint16_t>(next_);
     std::memset(&children_[next_ << shift_], 0, sizeof(std::uint16_t) * alphabet_);
-    if (++next_ == table_size) {
-      emit(clear_);
-      restart();
-    }
+    if (++next_ < table_size) return true;
+    emit(clear_);
+    restart();
+    return false;
   }
 
   void start() { emit(clear_); }
@@ -143,7 +143,7 @@ bool grow_each(const Compressor& lzw, Matches& matches, std::uint8_t a, std::uin
 }
 
 // The same, the common case of a single match done in place.
-bool grow(const Compressor& lzw, Matches& matches, std::uint8_t a, std::uint8_t b) {
+inline bool grow(const Compressor& lzw, Matches& matches, std::uint8_t a, std::uint8_t b) {
   if (matches.count != 1) return grow_each(lzw, matches, a, b);
   const std::uint16_t with_a = lzw.child(matches.codes[0], a);
   const std::uint16_t with_b = b == a ? 0 : lzw.child(matches.codes[0], b);
@@ -180,9 +180,15 @@ std::vector<std::uint8_t> gif_lzw_blocks(std::span<const std::uint8_t> keys,
   Compressor lzw(min_code_size);
   lzw.start();
 
-  // Whether the string that starts with index b at pixel i reaches further than the one
-  // that starts with a: both grow side by side until one stops.
-  const auto b_reaches_further = [&](std::size_t i, std::uint8_t a, std::uint8_t b) {
+  // The strings that may start at pixel i, with index a and with index b, grown side by
+  // side until one stops: the one that reaches further (a's when both stop together),
+  // its matches and the first pixel they do not cover.
+  struct Start {
+    std::uint8_t index;
+    Matches matches;
+    std::size_t end;
+  };
+  const auto further = [&](std::size_t i, std::uint8_t a, std::uint8_t b) -> Start {
     Matches with_a;
     Matches with_b;
     with_a.add(a);
@@ -190,26 +196,39 @@ std::vector<std::uint8_t> gif_lzw_blocks(std::span<const std::uint8_t> keys,
     for (std::size_t j = i + 1; j < n; ++j) {
       const std::uint8_t next_a = first[keys[j]];
       const std::uint8_t next_b = second[keys[j]];
-      if (!grow(lzw, with_a, next_a, next_b)) return grow(lzw, with_b, next_a, next_b);
-      if (!grow(lzw, with_b, next_a, next_b)) return false;
+      if (!grow(lzw, with_a, next_a, next_b)) {
+        if (grow(lzw, with_b, next_a, next_b)) return {b, with_b, j + 1};
+        return {a, with_a, j};
+      }
+      if (!grow(lzw, with_b, next_a, next_b)) return {a, with_a, j + 1};
     }
-    return false;
+    return {a, with_a, n};
   };
 
   Matches matches;
   matches.add(first[keys[0]]);
-  for (std::size_t i = 1; i < n; ++i) {
+  std::size_t i = 1;
+  while (i < n) {
     const std::uint8_t a = first[keys[i]];
     const std::uint8_t b = second[keys[i]];
-    if (grow(lzw, matches, a, b)) continue;
+    if (grow(lzw, matches, a, b)) {
+      ++i;
+      continue;
+    }
     // No string grows: the longest goes out, and the table learns it followed by the
-    // index the next string starts with: of two, the one whose string reaches further.
-    lzw.emit(matches.codes[0]);
-    std::uint8_t start = a;
-    if (b != a && b_reaches_further(i, a, b)) start = b;
-    lzw.learn(matches.codes[0], start);
+    // index the next string starts with: of two, the one whose string reaches further,
+    // which goes on from where it was grown to, unless the table started afresh.
+    const unsigned longest = matches.codes[0];
+    lzw.emit(longest);
+    const Start start = b == a ? Start{a, {}, i + 1} : further(i, a, b);
     matches = {};
-    matches.add(start);
+    matches.add(start.index);
+    if (lzw.learn(longest, start.index) && b != a) {
+      matches = start.matches;
+      i = start.end;
+    } else {
+      ++i;
+    }
   }
   return lzw.finish(matches.codes[0]);
 }
