@@ -22,18 +22,19 @@ install_missing_packages() {
     "${missing[@]}"
 }
 
-# What building the program needs: the compiler, CMake, SDL2, Xlib, libpng, giflib, zlib, and
-# the console fonts that the build converts.
+# What building the program needs: the compiler, CMake, SDL2, Xlib, libpng, giflib, zlib,
+# FFmpeg's libraries (the video recorder), and the console fonts that the build converts.
 build_packages=(
   ca-certificates cmake g++ make pkg-config
   libsdl2-dev libx11-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
+  libavcodec-dev libavformat-dev libavutil-dev
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display and the
 # tools the tests drive the window and read the pictures with.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3
+  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 ffmpeg
 )
 
 build_jobs() {

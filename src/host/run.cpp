@@ -27,6 +27,7 @@
 #include "host/terminal_output.hpp"
 #include "host/time_of_day.hpp"
 #include "host/trace_writer.hpp"
+#include "host/video_recorder.hpp"
 #include "host/window_host.hpp"
 
 namespace sundotte {
@@ -74,8 +75,14 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
   }
   if (options.record_path) {
-    captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
-                                               gif_progress_stream(options.headless)));
+    std::ostream* progress = gif_progress_stream(options.headless);
+    if (options.record_format == RecordFormat::mp4) {
+      captures.add(
+          std::make_unique<VideoRecorder>(*options.record_path, options.record_size, progress));
+    } else {
+      captures.add(
+          std::make_unique<GifRecorder>(*options.record_path, options.record_size, progress));
+    }
   }
   if (trace) captures.add(std::move(trace));
 }
