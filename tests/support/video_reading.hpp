@@ -54,9 +54,10 @@ inline CanvasRgb rgb_of(const AVFrame& frame) {
   rgb.reserve(static_cast<std::size_t>(frame.width) * frame.height);
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
+      const int chroma = y / 2 * frame.linesize[1] + x / 2;  // both planes alike
       const double luma = (frame.data[0][y * frame.linesize[0] + x] - 16) / 219.0;
-      const double cb = (frame.data[1][y / 2 * frame.linesize[1] + x / 2] - 128) / 224.0;
-      const double cr = (frame.data[2][y / 2 * frame.linesize[2] + x / 2] - 128) / 224.0;
+      const double cb = (frame.data[1][chroma] - 128) / 224.0;
+      const double cr = (frame.data[2][chroma] - 128) / 224.0;
       const double r = luma + 1.5748 * cr;
       const double b = luma + 1.8556 * cb;
       const double g = (luma - 0.2126 * r - 0.0722 * b) / 0.7152;

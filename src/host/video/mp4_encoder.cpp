@@ -16,8 +16,8 @@ extern "C" {
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/capture/video_encoder.hpp"
 #include "host/video/file_io.hpp"
-#include "host/video_encoder.hpp"
 
 namespace sundotte {
 
@@ -253,8 +253,7 @@ void Mp4Encoder::finish(std::chrono::milliseconds last_hold) {
 
 extern "C" {
 
-[[gnu::visibility("default")]] extern const char sundotte_module_version[] =
-    SUNDOTTE_VERSION;
+[[gnu::visibility("default")]] extern const char sundotte_module_version[] = SUNDOTTE_VERSION;
 
 [[gnu::visibility("default")]] sundotte::VideoEncoder* sundotte_open_video_encoder(
     int width, int height, sundotte::VideoFile& file, const char* name) {

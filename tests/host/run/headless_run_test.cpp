@@ -1,0 +1,259 @@
+// The program itself, run as a user runs it: the help, the trace of the opening, the
+// screenshots of the start-up screen, bad host input, and the stop by a signal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "support/opening_trace.hpp"
+#include "support/png_reading.hpp"
+#include "support/test_files.hpp"
+
+namespace sundotte {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::contents;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Each test runs the program in a folder of its own, `work`; what it prints is kept
+// beside that folder, so that `work` holds only what the program wrote.
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(work()); }
+
+  fs::path work() const { return base_ / "work"; }
+
+  std::set<std::string> files_left() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(work())) {
+      names.insert(fs::relative(entry.path(), work()).string());
+    }
+    return names;
+  }
+
+  // Starts the program; `stop` (if given) is called with its process id while it runs.
+  Outcome run(const std::vector<std::string>& args,
+              const std::function<void(pid_t)>& stop = {}) const {
+    const fs::path out = base_ / "stdout", err = base_ / "stderr";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out_fd < 0 || err_fd < 0 || ::chdir(work().c_str()) != 0) ::_exit(126);
+      ::dup2(out_fd, 1);
+      ::dup2(err_fd, 2);
+      ::execv(SUNDOTTE_BINARY, argv.data());
+      ::_exit(127);
+    }
+    if (stop) stop(pid);
+    int wait_status = 0;
+    ::waitpid(pid, &wait_status, 0);
+    Outcome outcome;
+    outcome.status =
+        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status);
+    outcome.out = contents(out);
+    outcome.err = contents(err);
+    return outcome;
+  }
+
+  const testing::TestFolder folder_{"run"};
+  const fs::path base_ = folder_.path();
+};
+
+TEST_F(HeadlessRun, TheHelpPrintsItsFifteenLines) {
+  const std::string help =
+      "\n"
+      "Carte compatible VGA requise.\n"
+      "/?   --->Info sur Sundotte.EXE\n"
+      "/X   --->Pas d'introduction (l'histoire)\n"
+      "/S#  --->Type d'animation (jour, nuit, aube)...(#=1,2 ou 3)\n"
+      "/T#  --->Vitesse du texte #=1 (lent) - 5 (vite), d\u00e9faut=2\n"
+      "/D#  --->Dur\u00e9e de la partie 'animation' en secondes\n"
+      "\n"
+      "Couleurs personnalis\u00e9es du gazon!\n"
+      "/R#  --->Ton de rouge (0-8)\n"
+      "/V#  ---> '  '  vert  (0-8)\n"
+      "/B#  ---> '  '  bleu  (0-8)\n"
+      "\n"
+      "Ex: sundotte /s2/t1/d60      ---> La nuit, texte lent et l'animation dure 1 min.\n"
+      "Ex: sundotte /r8/v2/b5       ---> Pour une pelouse mauve!\n";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"/?"}, {"/X/T3/?"}, {"--headless", "/x", "/?xyz"}}) {
+    Outcome outcome = run(args);
+    EXPECT_EQ(outcome.status, 0) << args.back();
+    EXPECT_EQ(outcome.out, help) << args.back();
+  }
+  // The eleventh "/" ends the tail: this /? is never read. The key waiting from the
+  // start ends the show at its first poll.
+  Outcome beyond = run({"--headless", "--keys=0", "/a/b/c/d/e/f/g/h/i/j/?"});
+  EXPECT_EQ(beyond.status, 0);
+  EXPECT_EQ(beyond.out, "");
+}
+
+TEST_F(HeadlessRun, HostUsageAndVersion) {
+  Outcome usage = run({"--help"});
+  EXPECT_EQ(usage.status, 0);
+  EXPECT_TRUE(usage.out.starts_with("Usage: sundotte [HOST OPTIONS] [--] [TAIL WORDS ...]\n"))
+      << usage.out;
+  EXPECT_NE(usage.out.find("  --screenshot=T:FILE.png  "), std::string::npos) << usage.out;
+  Outcome version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "sundotte " SUNDOTTE_VERSION "\n");
+  EXPECT_EQ(files_left(), std::set<std::string>{});
+}
+
+TEST_F(HeadlessRun, TheTraceOpensWithTheStartFadeAndTheSwitchToGraphics) {
+  // /D1 ends the animation after a second: without it only a key could end it.
+  Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=t.txt", "/X/D1"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::string> expected = testing::opening_trace();
+  std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
+  ASSERT_GT(trace.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + expected.size()), expected);
+  EXPECT_TRUE(trace.back().ends_with(" exit 0")) << trace.back();
+  EXPECT_EQ(files_left(), std::set<std::string>{"t.txt"});
+}
+
+TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
+  Outcome outcome = run({"--headless", "--clock=12:00:00", "--screenshot=0:start.png",
+                         "--screenshot=20:fade.png", "/X/D1"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  struct Case {
+    std::string file;
+    std::uint8_t grey;  // the prompt's colour: light grey 42, then level 21 of the fade
+  };
+  for (const Case& c : {Case{"start.png", 170}, Case{"fade.png", 85}}) {
+    const testing::DecodedPng png = testing::read_png(work() / c.file);
+    ASSERT_EQ(png.picture.width, 720) << c.file;
+    ASSERT_EQ(png.picture.height, 400) << c.file;
+    std::set<std::tuple<int, int, int>> colours;
+    for (std::uint8_t index : png.picture.pixels) {
+      const testing::PaletteColour& colour = png.picture.palette.at(index);
+      colours.insert({colour.red, colour.green, colour.blue});
+    }
+    EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {c.grey, c.grey, c.grey}}))
+        << c.file;
+  }
+}
+
+TEST_F(HeadlessRun, BadHostInputIsOneLineAndStatusTwoAndLeavesNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus", "/X/D1"},
+      {"--headless", "--keys=abc", "/X/D1"},
+      {"--headless", "--clock=25:00", "/X/D1"},
+      {"--headless", "--clock=12:00:00", "--trace=missing/t.txt", "/X/D1"},
+      {"--headless", "--clock=12:00:00", "--trace=t.txt", "--screenshot=100000:late.png", "/X/D1"},
+      {"--headless", "--clock=12:00:00", "--screenshot=20:missing/s.png", "--trace=t.txt", "/X/D1"},
+      {"--headless", "--dump-pages=pages", "--trace=t.txt", "/?"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    Outcome outcome = run(args);
+    const std::string& said = args[args.size() - 2];
+    EXPECT_EQ(outcome.status, 2) << said;
+    EXPECT_EQ(lines_of(outcome.err).size(), 1u) << said << ": " << outcome.err;
+    EXPECT_TRUE(outcome.err.starts_with("sundotte: ")) << outcome.err;
+    EXPECT_EQ(files_left(), std::set<std::string>{}) << said;
+  }
+}
+
+TEST_F(HeadlessRun, AShowThatCouldNeverEndIsStoppedWithItsCapturesWritten) {
+  Outcome outcome =
+      run({"--headless", "--clock=12:00:00", "--trace=t.txt", "--dump-pages=pages", "/X"});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(lines_of(outcome.err).size(), 1u) << outcome.err;
+  EXPECT_NE(outcome.err.find("never end"), std::string::npos) << outcome.err;
+  std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
+  ASSERT_FALSE(trace.empty());
+  EXPECT_TRUE(trace.back().ends_with(" exit 2")) << trace.back();
+  for (int page = 0; page < 8; ++page) {
+    const testing::DecodedPng png =
+        testing::read_png(work() / "pages" / ("page" + std::to_string(page) + ".png"));
+    EXPECT_EQ(png.picture.width, 320) << page;
+    EXPECT_EQ(png.picture.height, 200) << page;
+    // Attributes 8 to 15 show entries 16 to 23, which keep their standard colours.
+    ASSERT_EQ(png.palette_entries, 16u) << page;
+    EXPECT_EQ(png.picture.palette[8].red, 85);
+    EXPECT_EQ(png.picture.palette[12].red, 255);
+    EXPECT_EQ(png.picture.palette[12].green, 85);
+    EXPECT_EQ(png.picture.palette[15].blue, 255);
+  }
+}
+
+// A disk that fills up while the trace is written: a tiny tmpfs, where this machine lets
+// the test mount one.
+TEST_F(HeadlessRun, AFullDiskIsOneLineAndLeavesNothing) {
+  const fs::path disk = base_ / "disk";
+  fs::create_directories(disk);
+  const std::string mount = "mount -t tmpfs -o size=16k tmpfs " + disk.string() + " 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const fs::path trace = disk / "t.txt";
+  Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=" + trace.string(), "/X/D1"});
+  const bool left_empty = fs::is_empty(disk);
+  std::system(("umount " + disk.string()).c_str());
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(lines_of(outcome.err).size(), 1u) << outcome.err;
+  EXPECT_NE(outcome.err.find(trace.string()), std::string::npos) << outcome.err;
+  EXPECT_TRUE(left_empty);
+}
+
+// A key so far off that the animation runs for minutes; the signal comes once the
+// trace has begun to fill. The trace is left whole, with the signal's exit line.
+TEST_F(HeadlessRun, ASignalEndsTheRunAtOnceAndCleanly) {
+  for (int signal_number : {SIGTERM, SIGINT}) {
+    fs::remove_all(work());
+    fs::create_directories(work());
+    auto signal_when_running = [&](pid_t pid) {
+      for (int i = 0; i < 2000; ++i) {
+        bool writing = false;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(work(), error)) {
+          if (entry.path().extension() == ".tmp" && entry.file_size(error) > 100000) writing = true;
+        }
+        if (writing) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ::kill(pid, signal_number);
+    };
+    Outcome outcome =
+        run({"--headless", "--clock=12:00:00", "--keys=4000000000", "--trace=t.txt", "/X"},
+            signal_when_running);
+    EXPECT_EQ(outcome.status, 128 + signal_number) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(files_left(), std::set<std::string>{"t.txt"});
+    std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_TRUE(trace.back().ends_with(" exit " + std::to_string(128 + signal_number)))
+        << trace.back();
+  }
+}
+
+}  // namespace
+}  // namespace sundotte
