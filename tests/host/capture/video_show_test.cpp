@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ struct Show {
   const char* tail;
   RecordSize size;
 };
+
+void PrintTo(const Show& show, std::ostream* out) {
+  *out << show.tail;
+}
 
 class VideoOfShowTest : public VideoShowTest, public ::testing::WithParamInterface<Show> {};
 
