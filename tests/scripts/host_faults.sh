@@ -265,7 +265,12 @@ fi
 refused_early() {
   local what="$1" dir="$base/work" problem=""
   shift
-  rm -f "$dir"/.*.tmp
+  rm -rf "$dir/pages"
+  cp "$base/OLD" "$dir/old.txt"
+  cp "$base/OLD" "$dir/old.png"
+  sleep 0.01
+  touch "$base/stamp"
+  sleep 0.01
   run_in "$dir" --headless --clock=12:00:00 "$@" /X/D1
   if [ "$status" -ne 2 ]; then
     problem="status $status, not 2 ($(head -c 300 "$base/err"))"
@@ -282,23 +287,21 @@ refused_early() {
 fresh
 echo OLD >"$base/OLD"
 mkdir "$base/work/d" "$base/work/sub"
-echo OLD >"$base/work/old.txt"
-echo OLD >"$base/work/old.png"
 echo OLD >"$base/work/X"
 ln -s X "$base/work/x-link"
 ln -s nowhere "$base/work/dangling"
 ln -s loop-b "$base/work/loop-a"
 ln -s loop-a "$base/work/loop-b"
-sleep 0.01
-touch "$base/stamp"
-sleep 0.01
 keep_shot=--screenshot=1:old.png
 keep_trace=--trace=old.txt
+# Screenshots are written before the trace: a refusal at the end would keep old.txt,
+# but a page dump would have been made.
+keep_dump=("$keep_trace" --dump-pages=pages)
 refused_early "the trace to a folder" "$keep_shot" --trace=d
 refused_early "the trace to ." "$keep_shot" --trace=.
 refused_early "the trace to .." "$keep_shot" --trace=..
-refused_early "a screenshot to a folder" "$keep_trace" --screenshot=5:d
-refused_early "a screenshot to ." "$keep_trace" --screenshot=5:.
+refused_early "a screenshot to a folder" "${keep_dump[@]}" --screenshot=5:d
+refused_early "a screenshot to ." "${keep_dump[@]}" --screenshot=5:.
 refused_early "the recording to a folder" "$keep_trace" --record=sub
 refused_early "the loop to .." "$keep_trace" --record-loop=..
 refused_early "the page dump to a file" "$keep_trace" --dump-pages=X
@@ -306,7 +309,7 @@ refused_early "a dangling link" "$keep_shot" --trace=dangling
 refused_early "a loop of links" "$keep_trace" --record=loop-a
 refused_early "one file for the trace and the recording" "$keep_shot" --trace=X --record=X
 refused_early "one file, by a link, for the trace and the loop" "$keep_shot" --trace=X --record-loop=x-link
-refused_early "one file for a screenshot and the loop" "$keep_trace" --screenshot=5:s.png \
+refused_early "one file for a screenshot and the loop" "${keep_dump[@]}" --screenshot=5:s.png \
   --record-loop=./s.png
 
 # A read-only folder (a read-only bind mount: the test runs as root, whom the folder's
@@ -327,7 +330,7 @@ READONLY
     refused_early "$what" "$@"
     binary="$binary_outside"
   }
-  read_only "a screenshot into a read-only folder" "$keep_trace" --screenshot=5:ro/s.png
+  read_only "a screenshot into a read-only folder" "${keep_dump[@]}" --screenshot=5:ro/s.png
   read_only "the page dump into a read-only folder" "$keep_trace" --dump-pages=ro/pages
   read_only "the recording into a read-only folder" "$keep_trace" --record=ro/r.gif
 else
@@ -340,20 +343,21 @@ fi
 fresh
 mkdir "$base/work/elsewhere"
 echo OLD >"$base/work/elsewhere/real.txt"
+echo OLD >"$base/work/elsewhere/real.gif"
 ln -s elsewhere/real.txt "$base/work/link"
 ln -s link "$base/work/link-to-link"
-ln -s "$base/work/elsewhere/new.gif" "$base/work/link-to-new"
-ln -s ../elsewhere/real.txt "$base/work/elsewhere/../relative"
-run_in "$base/work" --headless --clock=12:00:00 --trace=link-to-link --record=link-to-new /X/D1
+ln -s "$base/work/elsewhere/real.gif" "$base/work/elsewhere/absolute"
+ln -s absolute "$base/work/elsewhere/relative"
+run_in "$base/work" --headless --clock=12:00:00 --trace=link-to-link --record=elsewhere/relative /X/D1
 if [ "$status" -ne 0 ]; then
   fail "links: status $status ($(head -c 300 "$base/err"))"
-elif [ ! -L "$base/work/link" ] || [ ! -L "$base/work/link-to-link" ] || [ ! -L "$base/work/link-to-new" ]; then
+elif [ ! -L "$base/work/link" ] || [ ! -L "$base/work/link-to-link" ] ||
+  [ ! -L "$base/work/elsewhere/absolute" ] || [ ! -L "$base/work/elsewhere/relative" ]; then
   fail "links: a link was replaced by a file"
-elif [ "$(tail -n 1 "$base/work/elsewhere/real.txt")" != "$(tail -n 1 "$base/work/link")" ] ||
-  ! tail -n 1 "$base/work/elsewhere/real.txt" | grep -q '^[0-9]* exit 0$'; then
+elif ! tail -n 1 "$base/work/elsewhere/real.txt" | grep -q '^[0-9]* exit 0$'; then
   fail "links: the trace did not reach the file the links lead to"
-elif [ ! -s "$base/work/elsewhere/new.gif" ]; then
-  fail "links: the recording did not reach the file the link names"
+elif [ "$(head -c 3 "$base/work/elsewhere/real.gif")" != GIF ]; then
+  fail "links: the recording did not reach the file the links lead to"
 elif ! problem="$(outputs_whole "$base/work")"; then
   fail "links: $problem"
 else
