@@ -14,7 +14,7 @@
 #include <string>
 
 #include "display/program_exit.hpp"
-#include "host/signals.hpp"
+#include "host/trace/signals.hpp"
 
 namespace sundotte {
 

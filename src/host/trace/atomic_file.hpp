@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "host/output_target.hpp"
+#include "host/trace/output_target.hpp"
 
 namespace sundotte {
 

@@ -1,4 +1,4 @@
-#include "host/output_target.hpp"
+#include "host/trace/output_target.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
