@@ -80,14 +80,19 @@ OutputTarget output_target(const std::filesystem::path& path) {
   }
 }
 
-std::optional<std::string> file_identity(const OutputTarget& target) {
-  if (target.kind != OutputTarget::Kind::file) return std::nullopt;
-  std::filesystem::path folder = target.path.parent_path();
-  if (folder.empty()) folder = ".";
+std::optional<std::string> output_identity(const OutputTarget& target) {
+  if (target.kind == OutputTarget::Kind::descriptor) {
+    return "descriptor " + std::to_string(target.descriptor);
+  }
+  std::filesystem::path inode_of = target.path;
+  std::string name;
+  if (target.kind == OutputTarget::Kind::file) {
+    inode_of = target.path.parent_path().empty() ? "." : target.path.parent_path();
+    name = "/" + target.path.filename().string();
+  }
   struct stat status {};
-  if (::stat(folder.c_str(), &status) != 0) return std::nullopt;
-  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + "/" +
-         target.path.filename().string();
+  if (::stat(inode_of.c_str(), &status) != 0) return std::nullopt;
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + name;
 }
 
 }  // namespace sundotte

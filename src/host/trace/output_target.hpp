@@ -28,9 +28,10 @@ struct OutputTarget {
 // A host error names `path`, as the user gave it.
 OutputTarget output_target(const std::filesystem::path& path);
 
-// Which file a target of kind `file` is, whoever names it and however (through links,
-// "./", "..", another spelling of its folder): its folder's device and inode, and its
-// name. Nothing for a folder that does not exist, and for the other kinds.
-std::optional<std::string> file_identity(const OutputTarget& target);
+// Which file a target is, whoever names it and however (through links, "./", "..",
+// another spelling of its folder): for a file, its folder's device and inode and its
+// name; for a descriptor, its number; for what is written into, its device and inode.
+// Nothing for a file whose folder does not exist.
+std::optional<std::string> output_identity(const OutputTarget& target);
 
 }  // namespace sundotte

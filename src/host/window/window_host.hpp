@@ -34,6 +34,9 @@ class WindowHost : public HostPort {
   // the prompt on its first row) stays a moment as the last picture; then the window closes.
   void program_ends(const DisplayState& display, int status);
 
+  // Whether the window was opened: a show that ends before (no display) never began.
+  bool opened() const { return window_.has_value(); }
+
  private:
   struct Window {
     explicit Window(const HostOptions& options);
