@@ -114,8 +114,10 @@ int GifWriter::take_bytes(GifFileType* gif, const unsigned char* data, int lengt
   return length;
 }
 
+// giflib does not look at the result of every write it makes: a byte that could not be
+// taken is a failure even where the call says it went well.
 void GifWriter::check(int giflib_result) const {
-  if (giflib_result == GIF_ERROR) fail(gif_->Error);
+  if (giflib_result == GIF_ERROR || waiting_.out_of_memory) fail(gif_->Error);
 }
 
 void GifWriter::fail(int giflib_error) const {
@@ -275,7 +277,7 @@ void GifWriter::finish(std::uint32_t last_delay_cs) {
   if (pending_) put_frame(*pending_, last_delay_cs);
   pending_.reset();
   int error = 0;
-  if (EGifCloseFile(gif_.release(), &error) == GIF_ERROR) fail(error);
+  if (EGifCloseFile(gif_.release(), &error) == GIF_ERROR || waiting_.out_of_memory) fail(error);
   flush();
 }
 
