@@ -15,9 +15,6 @@
 #include "display/program_exit.hpp"
 #include "display/screen.hpp"
 #include "frame/show.hpp"
-#include "host/capture/gif_loop_recorder.hpp"
-#include "host/capture/gif_progress.hpp"
-#include "host/capture/gif_recorder.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/cli/host_option_table.hpp"
@@ -25,11 +22,19 @@
 #include "host/headless/headless_host.hpp"
 #include "host/run/output_paths.hpp"
 #include "host/trace/captures.hpp"
+#include "host/trace/is_terminal.hpp"
 #include "host/trace/signals.hpp"
 #include "host/trace/terminal_output.hpp"
 #include "host/trace/time_of_day.hpp"
 #include "host/trace/trace_writer.hpp"
+#if SUNDOTTE_GIF
+#include "host/capture/gif_loop_recorder.hpp"
+#include "host/capture/gif_progress.hpp"
+#include "host/capture/gif_recorder.hpp"
+#endif
+#if SUNDOTTE_WINDOW
 #include "host/window/window_host.hpp"
+#endif
 
 namespace sundotte {
 
@@ -38,7 +43,7 @@ namespace {
 // What a message begins with: on a terminal the line is cleared first, as a recording's
 // progress line may stand on it.
 const char* line_start() {
-  return ::isatty(STDERR_FILENO) ? "\r\033[K" : "";
+  return is_terminal(STDERR_FILENO) ? "\r\033[K" : "";
 }
 
 // One line, whatever outside text (a path, an option) the message holds.
@@ -76,6 +81,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
   }
   if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
+#if SUNDOTTE_GIF
   if (options.record_loop_path) {
     captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
   }
@@ -83,6 +89,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
                                                gif_progress_stream(options.headless)));
   }
+#endif
   if (trace) captures.add(std::move(trace));
 }
 
@@ -115,14 +122,24 @@ int play_with_captures(const HostOptions& options) {
     return failure.status;
   }
   std::optional<HeadlessHost> headless;
+#if SUNDOTTE_WINDOW
   std::optional<WindowHost> window;
   HostPort& host =
       options.headless
           ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
                                                     captures, TerminalOutput(stdout)))
           : window.emplace(options, captures, TerminalOutput(stdout));
+#else
+  if (!options.headless) {
+    report("this build has no window: --headless runs the show without one");
+    return exit_host_error;
+  }
+  HostPort& host =
+      headless.emplace(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
+#endif
   Machine machine(host);
   ProgramExit end = play(machine, options.tail);
+#if SUNDOTTE_WINDOW
   // A window that could not open: the show never began, and no output is written (the
   // files already there stay as they were).
   if (window && !window->opened() && end.status != 0) {
@@ -134,6 +151,7 @@ int play_with_captures(const HostOptions& options) {
     window->program_ends(machine.display(), end.status);
     window.reset();
   }
+#endif
   if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
     end = *failure;  // the help that never reached the terminal
   }
