@@ -3,12 +3,8 @@
 #include <png.h>
 
 #include <csetjmp>
-<<<<<<< HEAD
 #include <cstdlib>
 #include <new>
-#include <numeric>
-=======
->>>>>>> main
 #include <vector>
 
 #include "display/picture.hpp"
