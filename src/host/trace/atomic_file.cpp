@@ -95,6 +95,13 @@ int open_special(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
 }
 
+#ifdef __EMSCRIPTEN__
+// Under node, the program's descriptors are Emscripten's own streams, which cannot be
+// copied: the descriptor node holds is opened anew, by its name.
+int copy_descriptor(int descriptor) {
+  return ::open(("/dev/fd/" + std::to_string(descriptor)).c_str(), O_WRONLY | O_CLOEXEC);
+}
+#else
 // A copy of one of the program's own descriptors, when it is open for writing.
 int copy_descriptor(int descriptor) {
   const int flags = ::fcntl(descriptor, F_GETFL);
@@ -105,6 +112,7 @@ int copy_descriptor(int descriptor) {
   }
   return ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
+#endif
 
 }  // namespace
 

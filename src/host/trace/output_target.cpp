@@ -32,10 +32,7 @@ std::optional<int> held_descriptor(const std::filesystem::path& path) {
     const std::string_view digits = std::string_view(name).substr(folder.size());
     int number = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc{} && end == digits.data() + digits.size() && !digits.empty() &&
-        digits[0] != '+') {
-      return number;
-    }
+    if (error == std::errc{} && end == digits.data() + digits.size()) return number;
   }
   return std::nullopt;
 }
