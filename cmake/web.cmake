@@ -25,12 +25,19 @@ foreach(dir host/run host/capture)
 endforeach()
 target_include_directories(sundotte-headless PRIVATE ${WEB_INCLUDE})
 
-# Node's own file system (NODERAWFS), so that the outputs are real files, pipes and
-# devices; the program's status is node's. The module is compiled synchronously from the
-# file: node 20's fetch takes no file paths.
+# Programs for node: the program's status is node's, and the module is compiled
+# synchronously from its file (node 20's fetch takes no file paths).
+set(NODE_PROGRAM -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+                 -sWASM_ASYNC_COMPILATION=0)
+
+# Node's own file system (NODERAWFS), so that the outputs are real files, pipes and devices.
 set(NODE_STREAMS ${CMAKE_SOURCE_DIR}/src/host/web/node_streams.js)
-target_link_options(sundotte-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
-                    -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
-                    --pre-js ${NODE_STREAMS})
+target_link_options(sundotte-headless PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1 --pre-js ${NODE_STREAMS})
 set_property(TARGET sundotte-headless APPEND PROPERTY LINK_DEPENDS ${NODE_STREAMS})
 set_target_properties(sundotte-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The scene timing of bench/web_bench.sh, with the functions' names kept for profiles.
+add_executable(scene_timing ${CMAKE_SOURCE_DIR}/bench/web/scene_timing.cpp)
+target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
+target_link_options(scene_timing PRIVATE ${NODE_PROGRAM} --profiling-funcs)
+set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

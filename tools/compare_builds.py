@@ -4,8 +4,9 @@ node, and compares what they wrote: status, standard output and error, the trace
 line, the page dumps and screenshots pixel by pixel (palette indices and colours).
 
 The shows: every run of tests/scripts/show_matrix.sh, and the three scene kinds with each
-lawn colour at every level 0 to 8 (the other two at their default). --quick takes a few
-of each. Prints one line a show, then the figures; exits 1 when anything differs.
+lawn colour at every level 0 to 8 (the other two at their default); --quick takes a few
+of each. Then a few host command lines that end in a host error or before the show.
+Prints one line a case, then the figures; exits 1 when anything differs.
 
   tools/compare_builds.py [--quick] [--jobs N] NATIVE_PROGRAM WEB_PROGRAM.js
 """
@@ -165,20 +166,15 @@ def compare_files(native_dir, web_dir, figures, notes):
                 notes.append(f"{name}: {differing} lines differ, first line {first + 1}")
 
 
-def compare_show(show, native, web, work):
-    """The show's figures and what differed, from three runs on each build: the trace
-    alone, the page dump with the trace on stdout, and screenshots spread over the show."""
+def compare_runs(name, passes, native, web, work):
+    """The figures and what differed of each pass (its name and host options) run on
+    both builds, each run in a folder of its own."""
     figures, notes = Figures(), []
-    figures.shows = 1
-    folder = work / show.name
-    run(native, [*show.args, "--trace=t.txt", *show.tail], folder / "length")
-    trace = folder / "length" / "t.txt"
-    ticks = int(trace.read_text().splitlines()[-1].split()[0]) if trace.exists() else 0
-    shots = [f"--screenshot={ticks * k // SHOTS_PER_SHOW}:shot{k}.png" for k in range(1, SHOTS_PER_SHOW + 1)]
-    for kind, extra in (("trace", ["--trace=t.txt"]), ("dump", ["--dump-pages=pages", "--trace=/dev/stdout"]), ("shots", shots)):
+    folder = work / name
+    for kind, args in passes:
         results = []
         for build, program in (("native", native), ("web", web)):
-            results.append(run(program, [*show.args, *extra, *show.tail], folder / kind / build))
+            results.append(run(program, args, folder / kind / build))
             figures.runs += 1
         for what, a, b in zip(("status", "stdout", "stderr"), *results):
             if a != b:
@@ -187,6 +183,40 @@ def compare_show(show, native, web, work):
         compare_files(folder / kind / "native", folder / kind / "web", figures, notes)
     shutil.rmtree(folder)
     return figures, notes
+
+
+def compare_show(show, native, web, work):
+    """Three runs on each build: the trace alone, the page dump with the trace on stdout,
+    and screenshots spread over the show."""
+    run(native, [*show.args, "--trace=t.txt", *show.tail], work / show.name / "length")
+    trace = work / show.name / "length" / "t.txt"
+    ticks = int(trace.read_text().splitlines()[-1].split()[0]) if trace.exists() else 0
+    shots = [f"--screenshot={ticks * k // SHOTS_PER_SHOW}:shot{k}.png" for k in range(1, SHOTS_PER_SHOW + 1)]
+    passes = [
+        ("trace", ["--trace=t.txt"]),
+        ("dump", ["--dump-pages=pages", "--trace=/dev/stdout"]),
+        ("shots", shots),
+    ]
+    figures, notes = compare_runs(show.name, [(kind, [*show.args, *extra, *show.tail]) for kind, extra in passes],
+                                  native, web, work)
+    figures.shows = 1
+    return figures, notes
+
+
+# Command lines that end before the show or with a host error: the same status and words.
+HOST_COMMAND_LINES = [
+    ("version", ["--version"]),
+    ("bad-keys", ["--headless", "--keys=abc", "/X"]),
+    ("bad-clock", ["--headless", "--clock=25:00", "/X"]),
+    ("unknown-option", ["--headless", "--frobnicate", "/X"]),
+    ("screenshot-after-the-end", ["--headless", "--clock=12:00:00", "--screenshot=99999:s.png", "/X/D1"]),
+    ("trace-into-a-missing-folder", ["--headless", "--clock=12:00:00", "--trace=missing/t.txt", "/X/D1"]),
+    ("never-ending-animation", ["--headless", "--clock=12:00:00", "--trace=t.txt", "/X"]),
+]
+
+
+def compare_command_line(name, args, native, web, work):
+    return compare_runs(f"command-{name}", [("run", args)], native, web, work)
 
 
 def main():
@@ -202,13 +232,16 @@ def main():
     chosen = quick(shows, lawn) if options.quick else shows + lawn
     total = Figures()
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        futures = [pool.submit(compare_show, show, native, web, pathlib.Path(work)) for show in chosen]
-        for show, future in zip(chosen, futures):
+        work = pathlib.Path(work)
+        futures = [(f"command {name}", pool.submit(compare_command_line, name, args, native, web, work))
+                   for name, args in HOST_COMMAND_LINES]
+        futures += [(show.name, pool.submit(compare_show, show, native, web, work)) for show in chosen]
+        for name, future in futures:
             figures, notes = future.result()
             total.add(figures)
-            print(f"{'ok  ' if not notes else 'DIFF'} {show.name}" + "".join(f"\n       {n}" for n in notes))
+            print(f"{'ok  ' if not notes else 'DIFF'} {name}" + "".join(f"\n       {n}" for n in notes))
     print(
-        f"{total.shows} shows, {total.runs} runs: "
+        f"{total.shows} shows and {len(HOST_COMMAND_LINES)} host command lines, {total.runs} runs: "
         f"{total.trace_lines_differing} of {total.trace_lines} trace lines differ, "
         f"{total.pixels_differing} of {total.pixels} pixels differ in {total.pictures} pictures, "
         f"{total.other_differences} other differences"
