@@ -23,13 +23,14 @@ ShownPicture picture_with_box(std::uint8_t attribute, int size) {
   ShownPicture picture;
   picture.width = 320;
   picture.height = 200;
-  picture.pixels.assign(320 * 200, 1);
+  picture.pixels.assign(std::size_t{320} * 200, 1);
   for (std::size_t i = 0; i < 16; ++i) {
     const auto level = static_cast<std::uint8_t>(i * 4);
     picture.palette[i] = {level, static_cast<std::uint8_t>(63 - level), level};
   }
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) picture.pixels[y * 320 + x + 10] = attribute;
+    for (int x = 0; x < size; ++x)
+      picture.pixels[static_cast<std::size_t>(y) * 320 + x + 10] = attribute;
   }
   return picture;
 }

@@ -23,7 +23,7 @@ using testing::FailingAllocation;
 
 // Only the large buffers are aimed at (pictures, the recording's bytes): the failures
 // land where memory would run out first.
-constexpr std::size_t large = 32 * 1024;
+constexpr std::size_t large = std::size_t{32} * 1024;
 
 class OutOfMemoryRun : public ::testing::Test {
  protected:

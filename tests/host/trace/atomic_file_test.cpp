@@ -161,8 +161,9 @@ TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrInALoopIsRefused) {
       {dir_ / "loop-a", "Too many levels of symbolic links"},
       {dir_ / "here", "Is a directory"},
   };
-  for (const auto& [path, why] : cases) {
-    const std::string line = host_error_of([&] { AtomicFile file(path); });
+  for (const auto& [link, why] : cases) {
+    const fs::path& path = link;
+    const std::string line = host_error_of([&path] { AtomicFile file(path); });
     EXPECT_NE(line.find(path.string()), std::string::npos) << line;
     EXPECT_NE(line.find(why), std::string::npos) << line;
   }
