@@ -148,7 +148,7 @@ int play_with_captures(const HostOptions& options) {
   }
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
-    window->program_ends(machine.display(), end.status);
+    end.status = window->program_ends(machine.display(), end.status);
     window.reset();
   }
 #endif

@@ -160,6 +160,16 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
   }
 }
 
+TEST(HostCommandLine, TakesWordValuesInAnyCase) {
+  if (gif_options_built) {
+    EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
+  }
+  if (window_options_built) {
+    EXPECT_TRUE(read({"--aspect=ON"}).aspect);
+    EXPECT_FALSE(read({"--aspect=Off"}).aspect);
+  }
+}
+
 TEST(HostUsage, ListsOnlyTheOptionsThatWork) {
   std::string usage = host_usage();
   for (const HostOptionEntry& entry : host_option_table()) {
