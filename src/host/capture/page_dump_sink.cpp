@@ -14,7 +14,7 @@ std::filesystem::path page_path(const std::filesystem::path& dir, int page) {
   return dir / ("page" + std::to_string(page) + ".png");
 }
 
-void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display) {
+void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display, bool) {
   if (dumped_) return;
   std::error_code error;
   const bool created = std::filesystem::create_directories(dir_, error);
