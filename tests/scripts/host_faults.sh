@@ -441,12 +441,14 @@ PRIVATE
     echo "ok   a link to /dev/stdout: written into"
   fi
 
-  # The trace into a pipe whose reader leaves after the first line: a write error.
+  # The trace into a pipe whose reader leaves after the first line: a write error. (When
+  # the pipe breaks depends on when the reader goes: other outputs of the run may or may
+  # not be whole by then, so there are none.)
   fresh
   status=0
   (cd "$base/work" && exec "$private_dev" "$base/report" bash -c \
-    '"$0" --headless --clock=12:00:00 --keys=1600000 --trace=/dev/stdout "$@" /X | head -n 1 >first
-     exit "${PIPESTATUS[0]}"' "$binary" --record-loop=l.gif) 2>"$base/err" || status=$?
+    '"$0" --headless --clock=12:00:00 --keys=1600000 --trace=/dev/stdout /X | head -n 1 >first
+     exit "${PIPESTATUS[0]}"' "$binary") 2>"$base/err" || status=$?
   expect_host_error_leaving_nothing_but "a broken pipe on /dev/stdout" "$base/work" first
   if [ "$(cat "$base/work/first" 2>/dev/null)" != "1 dac 1 40 40 40" ]; then
     fail "a broken pipe on /dev/stdout: the reader saw '$(cat "$base/work/first" 2>/dev/null)'"
