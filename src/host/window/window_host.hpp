@@ -33,7 +33,7 @@ class WindowHost : public HostPort {
   int program_ends(const DisplayState& display, int status);
 
   // Whether the window was opened: a show that ends before (no display) never began.
-  bool opened() const { return window_.has_value(); }
+  bool opened() const { return window_ != nullptr; }
 
  private:
   struct Window;  // the open window, its clock and what its events asked for
