@@ -294,12 +294,13 @@ refused_early() {
 
 fresh
 echo OLD >"$base/OLD"
-mkdir "$base/work/d" "$base/work/sub"
+mkdir "$base/work/d" "$base/work/sub.gif"
 echo OLD >"$base/work/X"
-ln -s X "$base/work/x-link"
+echo OLD >"$base/work/X.gif"
+ln -s X.gif "$base/work/x-link.gif"
 ln -s nowhere "$base/work/dangling"
-ln -s loop-b "$base/work/loop-a"
-ln -s loop-a "$base/work/loop-b"
+ln -s loop-b.gif "$base/work/loop-a.gif"
+ln -s loop-a.gif "$base/work/loop-b.gif"
 keep_shot=--screenshot=1:old.png
 keep_trace=--trace=old.txt
 # Screenshots are written before the trace: a refusal at the end would keep old.txt,
@@ -310,15 +311,16 @@ refused_early "the trace to ." "$keep_shot" --trace=.
 refused_early "the trace to .." "$keep_shot" --trace=..
 refused_early "a screenshot to a folder" "${keep_dump[@]}" --screenshot=5:d
 refused_early "a screenshot to ." "${keep_dump[@]}" --screenshot=5:.
-refused_early "the recording to a folder" "$keep_trace" --record=sub
-refused_early "the loop to .." "$keep_trace" --record-loop=..
+refused_early "the recording to a folder" "$keep_trace" --record=sub.gif
+refused_early "the loop to a folder" "$keep_trace" --record-loop=sub.gif
 refused_early "the page dump to a file" "$keep_trace" --dump-pages=X
 refused_early "a dangling link" "$keep_shot" --trace=dangling
-refused_early "a loop of links" "$keep_trace" --record=loop-a
-refused_early "one file for the trace and the recording" "$keep_shot" --trace=X --record=X
-refused_early "one file, by a link, for the trace and the loop" "$keep_shot" --trace=X --record-loop=x-link
-refused_early "one file for a screenshot and the loop" "${keep_dump[@]}" --screenshot=5:s.png \
-  --record-loop=./s.png
+refused_early "a loop of links" "$keep_trace" --record=loop-a.gif
+refused_early "one file for the trace and the recording" "$keep_shot" --trace=X.gif --record=X.gif
+refused_early "one file, by a link, for the trace and the loop" "$keep_shot" --trace=X.gif \
+  --record-loop=x-link.gif
+refused_early "one file for a screenshot and the loop" "${keep_dump[@]}" --screenshot=5:s.gif \
+  --record-loop=./s.gif
 
 # A read-only folder (a read-only bind mount: the test runs as root, whom the folder's
 # own rights would not stop), in a private mount namespace.
@@ -354,13 +356,13 @@ echo OLD >"$base/work/elsewhere/real.txt"
 echo OLD >"$base/work/elsewhere/real.gif"
 ln -s elsewhere/real.txt "$base/work/link"
 ln -s link "$base/work/link-to-link"
-ln -s "$base/work/elsewhere/real.gif" "$base/work/elsewhere/absolute"
-ln -s absolute "$base/work/elsewhere/relative"
-run_in "$base/work" --headless --clock=12:00:00 --trace=link-to-link --record=elsewhere/relative /X/D1
+ln -s "$base/work/elsewhere/real.gif" "$base/work/elsewhere/absolute.gif"
+ln -s absolute.gif "$base/work/elsewhere/relative.gif"
+run_in "$base/work" --headless --clock=12:00:00 --trace=link-to-link --record=elsewhere/relative.gif /X/D1
 if [ "$status" -ne 0 ]; then
   fail "links: status $status ($(head -c 300 "$base/err"))"
 elif [ ! -L "$base/work/link" ] || [ ! -L "$base/work/link-to-link" ] ||
-  [ ! -L "$base/work/elsewhere/absolute" ] || [ ! -L "$base/work/elsewhere/relative" ]; then
+  [ ! -L "$base/work/elsewhere/absolute.gif" ] || [ ! -L "$base/work/elsewhere/relative.gif" ]; then
   fail "links: a link was replaced by a file"
 elif ! tail -n 1 "$base/work/elsewhere/real.txt" | grep -q '^[0-9]* exit 0$'; then
   fail "links: the trace did not reach the file the links lead to"
