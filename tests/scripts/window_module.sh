@@ -2,7 +2,7 @@
 # The window and its libraries (SDL2, Xlib) are a module that the program loads only
 # when a window opens: LD_DEBUG=files names every file the dynamic loader maps, and
 #  - the version, the host usage, a headless show and the help (which only prints, even
-#    without --headless) map none of them;
+#    without --headless) map none of them, though a display is there (window_lib's);
 #  - a show in a window maps them, and plays to its end with status 0;
 #  - a copy of the program without its modules still runs headless; asked for a window,
 #    it says in one line that the window is not installed, status 2, the trace ending so.
@@ -33,7 +33,6 @@ for args in "--version" "--help" "--headless --clock=12:00:00 --trace=$work/t.tx
   echo "ok   $args: no window library mapped"
 done
 
-start_x_server
 run_loading --clock=12:00:00 "--trace=$work/w.txt" /X/D1
 [ "$status" -eq 0 ] || fail "the show in a window: status $status"
 for library in sundotte-window.so libSDL2; do
