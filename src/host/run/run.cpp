@@ -34,7 +34,7 @@
 #include "host/capture/video_recorder.hpp"
 #endif
 #if SUNDOTTE_WINDOW
-#include "host/window/window_host.hpp"
+#include "host/run/window_on_demand.hpp"
 #endif
 
 namespace sundotte {
@@ -132,7 +132,7 @@ int play_with_captures(const HostOptions& options) {
   }
   std::optional<HeadlessHost> headless;
 #if SUNDOTTE_WINDOW
-  std::optional<WindowHost> window;
+  std::optional<WindowOnDemand> window;
   HostPort& host = options.headless ? static_cast<HostPort&>(headless.emplace(
                                           program_start_tick(options), options.keys, captures))
                                     : window.emplace(options, captures);
