@@ -6,6 +6,9 @@
 
 namespace sundotte {
 
+// The length of a tick: 65536 cycles of the 1193182 Hz timer.
+inline constexpr double tick_microseconds = 65536.0 * 1e6 / 1193182.0;
+
 // Hundredths since midnight shown at tick n: floor(n * 6553600 / 1193182).
 std::uint32_t tick_hundredths(std::uint32_t tick);
 

@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "display/display_state.hpp"
+#include "display/drawing_clock.hpp"
 #include "display/host_port.hpp"
 #include "display/keyboard.hpp"
+#include "display/period_cost.hpp"
 #include "display/random.hpp"
 #include "display/types.hpp"
 
@@ -17,7 +19,10 @@ namespace sundotte {
 
 class Machine {
  public:
-  explicit Machine(HostPort& port) : port_(port), display_(start_up_display()) {}
+  // pace: how many times quicker than the period machine the services draw, the clock
+  // moving on as they do; none: at once, the clock standing still while they draw.
+  explicit Machine(HostPort& port, std::optional<double> pace = std::nullopt)
+      : port_(port), display_(start_up_display()), drawing_(pace) {}
 
   DisplayState& display() { return display_; }
   const DisplayState& display() const { return display_; }
@@ -58,10 +63,18 @@ class Machine {
   void begin_animation(bool ends_by_time) { port_.animation_begins(display_, ends_by_time); }
 
  private:
+  // What a call cost the period machine: its fixed cost, `items` items and the pixels it
+  // added to the work count since `before`.
+  double spent(const ServiceCost& cost, std::uint64_t items, const Work& before) const;
+  // At a pace, the clock moves on past every tick boundary the charges pass, the host
+  // presenting the picture as it stands and taking in keys.
+  void charge(double period_us);
+
   HostPort& port_;
   DisplayState display_;
   Keyboard keyboard_;
   Random random_;
+  DrawingClock drawing_;
 };
 
 }  // namespace sundotte

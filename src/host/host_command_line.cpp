@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -52,6 +53,26 @@ std::vector<std::uint32_t> read_keys(std::string_view option, std::string_view t
   }
   std::sort(keys.begin(), keys.end());
   return keys;
+}
+
+// The slowest pace taken: a hundred times slower than the period machine, the scene
+// then takes over an hour to draw.
+constexpr double slowest_pace = 0.01;
+
+// instant: none; period: 1; else a decimal number, as 4 or 0.5.
+std::optional<double> read_pace(std::string_view option, std::string_view text) {
+  if (text == "instant") return std::nullopt;
+  if (text == "period") return 1.0;
+  double pace = 0.0;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), pace, std::chars_format::fixed);
+  if (error != std::errc{} || end != text.data() + text.size() || !(pace >= slowest_pace) ||
+      !std::isfinite(pace)) {
+    bad_option(option,
+               "expects instant, period or a number of times the period pace from 0.01 up, as "
+               "4 or 0.5");
+  }
+  return pace;
 }
 
 ScreenshotRequest read_screenshot(std::string_view option, std::string_view text) {
@@ -116,6 +137,8 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--aspect") {
     if (value != "on" && value != "off") bad_option(option, "expects on or off");
     options.aspect = value == "on";
+  } else if (name == "--pace") {
+    options.pace = read_pace(option, value);
   }
 }
 

@@ -123,7 +123,7 @@ int run(const HostOptions& options) {
           ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
                                                     captures, TerminalOutput(stdout)))
           : window.emplace(options, captures, TerminalOutput(stdout));
-  Machine machine(host);
+  Machine machine(host, options.pace);
   ProgramExit end = play(machine, options.tail);
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {

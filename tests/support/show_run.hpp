@@ -18,8 +18,9 @@ namespace sundotte::testing {
 
 class ShowRun {
  public:
-  explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0)
-      : port(start_tick), machine(port), show(machine, std::move(tail)) {}
+  explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0,
+                   std::optional<double> pace = std::nullopt)
+      : port(start_tick), machine(port, pace), show(machine, std::move(tail)) {}
 
   // Runs the routine. Gives the exit status when it ended the program, nothing when it
   // returned or was stopped at `stop_at` ticks (then `stopped` is set).
