@@ -17,9 +17,9 @@
 
 #include "display/program_exit.hpp"
 #include "fuzz_check.hpp"
-#include "host/host_command_line.hpp"
-#include "host/host_options.hpp"
-#include "host/run.hpp"
+#include "host/cli/host_command_line.hpp"
+#include "host/cli/host_options.hpp"
+#include "host/run/run.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#include "host/host_command_line.hpp"
-#include "host/run.hpp"
+#include "host/cli/host_command_line.hpp"
+#include "host/run/run.hpp"
 
 int main(int argc, char** argv) {
   try {

@@ -29,11 +29,12 @@ build_packages=(
   libsdl2-dev libx11-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
 )
 
-# What the tests need besides: GoogleTest, Google Benchmark, a virtual display and the
-# tools the tests drive the window and read the pictures with.
+# What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
+# tools the tests drive the window and read the pictures with, and hyperfine for the
+# process benchmark.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3
+  xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
 )
 
 build_jobs() {

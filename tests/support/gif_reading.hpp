@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "display/picture.hpp"
-#include "host/gif_scaling.hpp"
+#include "host/capture/gif_scaling.hpp"
 #include "support/png_reading.hpp"
 
 namespace sundotte::testing {

@@ -1,0 +1,44 @@
+#include "host/capture/screenshot_sink.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "display/program_exit.hpp"
+#include "host/capture/png_writer.hpp"
+#include "host/trace/atomic_file_set.hpp"
+
+namespace sundotte {
+
+ScreenshotSink::ScreenshotSink(std::vector<ScreenshotRequest> requests) {
+  std::stable_sort(requests.begin(), requests.end(),
+                   [](const auto& a, const auto& b) { return a.tick < b.tick; });
+  for (ScreenshotRequest& request : requests) shots_.push_back({std::move(request), {}});
+}
+
+void ScreenshotSink::tick_ended(std::uint32_t tick, const ShownPicture& picture) {
+  for (; next_ < shots_.size() && shots_[next_].request.tick <= tick; ++next_) {
+    shots_[next_].picture = picture;
+  }
+}
+
+void ScreenshotSink::finish(std::uint32_t tick, const ShownPicture& last, int status) {
+  tick_ended(tick, last);
+  // A run cut short (an error, a signal) keeps the shots it took; only a show that ended
+  // by itself before a tick asked for makes the request a host error.
+  if (next_ < shots_.size() && status == 0) {
+    const ScreenshotRequest& missed = shots_.back().request;
+    host_error("--screenshot=" + std::to_string(missed.tick) + ":" + missed.path +
+               ": the show ended at tick " + std::to_string(tick) +
+               ", before that tick; no screenshot written");
+  }
+  // The shots appear together or not at all.
+  std::vector<FileContents> files;
+  for (std::size_t i = 0; i < next_; ++i) {
+    const Shot& shot = shots_[i];
+    files.push_back({shot.request.path, encode_png({shot.picture.width, shot.picture.height,
+                                                    shot.picture.pixels, shot.picture.palette})});
+  }
+  write_files_atomically(files);
+}
+
+}  // namespace sundotte

@@ -1,0 +1,149 @@
+#include "host/run/run.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "display/clock.hpp"
+#include "display/machine.hpp"
+#include "display/program_exit.hpp"
+#include "display/screen.hpp"
+#include "frame/show.hpp"
+#include "host/capture/gif_loop_recorder.hpp"
+#include "host/capture/gif_progress.hpp"
+#include "host/capture/gif_recorder.hpp"
+#include "host/capture/page_dump_sink.hpp"
+#include "host/capture/screenshot_sink.hpp"
+#include "host/cli/host_option_table.hpp"
+#include "host/cli/printable.hpp"
+#include "host/headless/headless_host.hpp"
+#include "host/trace/captures.hpp"
+#include "host/trace/signals.hpp"
+#include "host/trace/terminal_output.hpp"
+#include "host/trace/time_of_day.hpp"
+#include "host/trace/trace_writer.hpp"
+#include "host/window/window_host.hpp"
+
+namespace sundotte {
+
+namespace {
+
+// One line, whatever outside text (a path, an option) the message holds. On a terminal
+// the line is cleared first: a recording's progress line may stand on it.
+void report(const std::string& message) {
+  if (message.empty()) return;
+  const char* clear_line = ::isatty(STDERR_FILENO) ? "\r\033[K" : "";
+  std::fprintf(stderr, "%ssundotte: %s\n", clear_line, printable(message).c_str());
+}
+
+// What was printed must reach standard output: one that cannot be written (a full disk,
+// a closed descriptor) is a host error, not a success.
+std::optional<ProgramExit> stdout_failure() {
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && !std::ferror(stdout)) return std::nullopt;
+  return ProgramExit{exit_host_error,
+                     std::string("cannot write to standard output: ") + std::strerror(error)};
+}
+
+// The status of a run that only prints, once its text has reached standard output.
+int printed(int status) {
+  const std::optional<ProgramExit> failure = stdout_failure();
+  if (!failure) return status;
+  report(failure->message);
+  return failure->status;
+}
+
+// The sinks finish in this order: those that may find a capture missing come first, so
+// that a run with a missing capture leaves no trace either; the trace comes last.
+// The trace file is opened first all the same, so that an unwritable path stops the
+// run before the show begins.
+void add_capture_sinks(Captures& captures, const HostOptions& options) {
+  std::unique_ptr<CaptureSink> trace;
+  if (options.trace_path) trace = std::make_unique<TraceWriter>(*options.trace_path);
+  if (!options.screenshots.empty()) {
+    captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
+  }
+  if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
+  if (options.record_loop_path) {
+    captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
+  }
+  if (options.record_path) {
+    captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
+                                               gif_progress_stream(options.headless)));
+  }
+  if (trace) captures.add(std::move(trace));
+}
+
+// Ticks since midnight at program start: from --clock, or the local time of day.
+std::uint32_t program_start_tick(const HostOptions& options) {
+  return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
+}
+
+// The show from the prompt on the text screen to its end, as the status it ended with.
+ProgramExit play(Machine& machine, const std::string& tail) {
+  try {
+    show_prompt(machine.display(), tail.empty() ? "sundotte" : "sundotte " + tail);
+    Show show(machine, tail);
+    run_show(show);
+  } catch (const ProgramExit& end) {
+    return end;
+  }
+  return {exit_fatal, "the show came back without ending"};
+}
+
+}  // namespace
+
+int run(const HostOptions& options) {
+  if (options.help) {
+    std::fputs(host_usage().c_str(), stdout);
+    return printed(0);
+  }
+  if (options.version) {
+    std::printf("sundotte %s\n", SUNDOTTE_VERSION);
+    return printed(0);
+  }
+  StopSignals stop_signals;
+  Captures captures;
+  try {
+    add_capture_sinks(captures, options);
+  } catch (const ProgramExit& failure) {
+    report(failure.message);
+    return failure.status;
+  }
+  std::optional<HeadlessHost> headless;
+  std::optional<WindowHost> window;
+  HostPort& host =
+      options.headless
+          ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
+                                                    captures, TerminalOutput(stdout)))
+          : window.emplace(options, captures, TerminalOutput(stdout));
+  Machine machine(host, options.pace);
+  ProgramExit end = play(machine, options.tail);
+  // The window shows the last text screen a moment and closes before the outputs are written.
+  if (window) {
+    window->program_ends(machine.display(), end.status);
+    window.reset();
+  }
+  if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
+    end = *failure;  // the help that never reached the terminal
+  }
+  report(end.message);
+  try {
+    captures.event("exit", std::to_string(end.status));
+    captures.finish(machine.display(), end.status);
+  } catch (const ProgramExit& failure) {
+    // One line says why a run failed: an output that fails after the run has failed
+    // (the disk that filled) is its consequence.
+    if (end.message.empty()) report(failure.message);
+    return exit_host_error;
+  }
+  return end.status;
+}
+
+}  // namespace sundotte

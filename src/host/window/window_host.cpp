@@ -1,0 +1,201 @@
+#include "host/window/window_host.hpp"
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "display/program_exit.hpp"
+#include "host/trace/signals.hpp"
+#include "host/trace/time_of_day.hpp"
+#include "host/window/bios_keys.hpp"
+
+namespace sundotte {
+
+namespace {
+
+// How long the text screen that end_program leaves stays before the window closes.
+constexpr std::chrono::milliseconds final_screen_hold{500};
+
+bool stats_asked() {
+  const char* value = std::getenv("SUNDOTTE_STATS");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+std::chrono::nanoseconds process_cpu_time() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+}
+
+bool is_enter(SDL_Scancode scancode) {
+  return scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+}
+
+}  // namespace
+
+WindowHost::Window::Window(const HostOptions& options)
+    : presenter(options),
+      clock(options.clock_hundredths ? *options.clock_hundredths : local_time_hundredths()) {}
+
+WindowHost::WindowHost(const HostOptions& options, Captures& captures, TerminalOutput terminal)
+    : options_(options), captures_(captures), terminal_(terminal), stats_(stats_asked()) {}
+
+WindowHost::~WindowHost() {
+  if (!stats_ || !window_) return;
+  const double cpu_s = std::chrono::duration<double>(present_cpu_).count();
+  std::fprintf(stderr,
+               "sundotte stats: renderer %s, presents %llu, presenting cpu %.6f s, ticks %llu, "
+               "final hold %.3f s\n",
+               window_->presenter.renderer_name(), static_cast<unsigned long long>(presents_),
+               cpu_s, static_cast<unsigned long long>(window_->clock.ticks_since_start()),
+               std::chrono::duration<double>(held_).count());
+}
+
+std::uint32_t WindowHost::clock_tick() {
+  Window& window = open();
+  read_ticks_ = window.clock.ticks_since_start();
+  return window.clock.tick_of(read_ticks_);
+}
+
+void WindowHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
+  stop_if_signalled();
+  Window& window = open();
+  const std::uint64_t key_downs = keys.key_downs();
+  take_events(&keys, nullptr);
+  end_passed_ticks(display);
+  present_if_changed(display);
+  // The clock moves on from the tick at which the show last read it.
+  const std::uint64_t next = read_ticks_ + 1;
+  while (window.clock.ticks_since_start() < next) {
+    if (wake == Wake::at_tick_or_key_down && keys.key_downs() > key_downs) break;
+    sleep_until(window.clock.moment_of(next), &keys);
+    stop_if_signalled();
+    if (redraw_wanted_) redraw();
+  }
+  end_passed_ticks(display);
+  read_ticks_ = window.clock.ticks_since_start();
+}
+
+void WindowHost::pump(const DisplayState& display, Keyboard& keys) {
+  stop_if_signalled();
+  open();
+  take_events(&keys, nullptr);
+  end_passed_ticks(display);
+  present_if_changed(display);
+}
+
+void WindowHost::event(std::string_view kind, std::string_view args) {
+  captures_.event(kind, args);
+}
+
+void WindowHost::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
+  terminal_.print(cp437, attribute, line_break);
+}
+
+void WindowHost::animation_begins(const DisplayState& display, bool) {
+  captures_.animation_begins(display);
+}
+
+void WindowHost::program_ends(const DisplayState& display, int status) {
+  // A closed window, an error or a signal ends the run at once.
+  if (!window_ || closed_ || status != 0) return;
+  present(display);
+  const auto start = std::chrono::steady_clock::now();
+  const auto until = start + final_screen_hold;
+  while (!closed_ && stop_signal() == 0 && std::chrono::steady_clock::now() < until) {
+    sleep_until(until, nullptr);
+    if (redraw_wanted_) redraw();
+  }
+  held_ = std::chrono::steady_clock::now() - start;
+}
+
+WindowHost::Window& WindowHost::open() {
+  if (!window_) window_.emplace(options_);
+  return *window_;
+}
+
+void WindowHost::end_passed_ticks(const DisplayState& display) {
+  const std::uint64_t passed = window_->clock.ticks_since_start();
+  while (captures_.elapsed() < passed) captures_.tick_ends(display);
+}
+
+void WindowHost::present_if_changed(const DisplayState& display) {
+  const std::uint64_t now = captures_.elapsed();
+  if (presented_at_ == now) return;
+  if (watch_.changed(display)) {
+    present(display);
+    presented_at_ = now;
+  } else if (redraw_wanted_) {
+    redraw();
+  }
+}
+
+void WindowHost::present(const DisplayState& display) {
+  const auto cpu_before = process_cpu_time();
+  window_->presenter.present(shown_picture(display));
+  watch_.note(display);
+  redraw_wanted_ = false;
+  ++presents_;
+  present_cpu_ += process_cpu_time() - cpu_before;
+}
+
+void WindowHost::redraw() {
+  window_->presenter.redraw();
+  redraw_wanted_ = false;
+}
+
+void WindowHost::take_events(Keyboard* keys, const SDL_Event* first) {
+  if (first != nullptr) take_event(*first, keys);
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) take_event(event, keys);
+  // Closing the window ends the program at once.
+  if (closed_ && keys != nullptr) throw ProgramExit{0, {}};
+}
+
+void WindowHost::take_event(const SDL_Event& event, Keyboard* keys) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        redraw_wanted_ = true;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      window_->presenter.textures_lost();
+      redraw_wanted_ = true;
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      // Alt+Enter switches full screen; its Enter is not the show's.
+      if (is_enter(key.scancode) && (key.mod & KMOD_ALT) != 0) {
+        if (event.key.repeat == 0) {
+          window_->presenter.toggle_fullscreen();
+          redraw_wanted_ = false;
+        }
+        break;
+      }
+      if (keys != nullptr) press(bios_key(key.scancode, key.mod), *keys);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowHost::sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys) {
+  const auto left = until - std::chrono::steady_clock::now();
+  if (left <= std::chrono::steady_clock::duration::zero()) return;
+  // Whole milliseconds, rounded up, so that the sleep never ends before `until`.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0) take_events(keys, &event);
+}
+
+}  // namespace sundotte

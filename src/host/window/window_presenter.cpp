@@ -1,0 +1,136 @@
+#include "host/window/window_presenter.hpp"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "display/program_exit.hpp"
+#include "host/window/renderer_choice.hpp"
+
+namespace sundotte {
+
+namespace {
+
+constexpr const char* window_title = "sundotte";
+
+Size usable_display_size() {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
+  return {bounds.w, bounds.h};
+}
+
+// The sixteen attribute colours as texels: 6-bit intensities to 8 bits.
+std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
+  std::array<std::uint32_t, 16> texels{};
+  for (int a = 0; a < 16; ++a) {
+    const Rgb& c = picture.palette[a];
+    texels[a] = 0xFF000000u | std::uint32_t{to_8bit(c.r)} << 16 | std::uint32_t{to_8bit(c.g)} << 8 |
+                std::uint32_t{to_8bit(c.b)};
+  }
+  return texels;
+}
+
+}  // namespace
+
+WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
+  const int scale =
+      options.scale > 0 ? options.scale : default_scale(usable_display_size(), four_three_);
+  const Size size = window_size(scale, four_three_);
+  // Hidden until its first picture: the renderer may take a moment to choose.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, flags));
+  if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
+  renderer_.reset(make_renderer(window_.get()));
+  if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  // The show reads no mouse and no typed text: their events would only wake it.
+  SDL_StopTextInput();
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+}
+
+void WindowPresenter::present(ShownPicture picture) {
+  picture_ = std::move(picture);
+  texture_holds_picture_ = false;
+  // The window appears with its first picture (SDL waits until it is on the screen).
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_.get());
+  draw();
+}
+
+void WindowPresenter::redraw() {
+  draw();
+}
+
+void WindowPresenter::textures_lost() {
+  texture_.reset();
+}
+
+void WindowPresenter::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  draw();
+}
+
+const char* WindowPresenter::renderer_name() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || info.name == nullptr) return "unknown";
+  return info.name;
+}
+
+void WindowPresenter::fill_texture(const PictureFit& fit) {
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_.get(), nullptr, &texels, &pitch) != 0) return;
+  const std::array<std::uint32_t, 16> colours = texel_colours(picture_);
+  auto* out = static_cast<std::uint8_t*>(texels);
+  const std::uint8_t* attribute = picture_.pixels.data();
+  const std::size_t row_bytes = static_cast<std::size_t>(texture_size_.width) * 4;
+  for (int y = 0; y < picture_.height; ++y) {
+    // One row of blocks, then its copies below it.
+    auto* row = reinterpret_cast<std::uint32_t*>(out);
+    for (int x = 0; x < picture_.width; ++x) {
+      const std::uint32_t colour = colours[*attribute++ & 0x0F];
+      for (int i = 0; i < fit.prescale_x; ++i) *row++ = colour;
+    }
+    for (int copy = 1; copy < fit.prescale_y; ++copy)
+      std::memcpy(out + copy * pitch, out, row_bytes);
+    out += static_cast<std::ptrdiff_t>(fit.prescale_y) * pitch;
+  }
+  SDL_UnlockTexture(texture_.get());
+  texture_holds_picture_ = true;
+}
+
+void WindowPresenter::draw() {
+  if (picture_.pixels.empty()) return;
+  Size output;
+  SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+  const PictureFit fit = fit_picture(output, {picture_.width, picture_.height}, four_three_);
+  if (fit.width == 0) return;
+  const Size size{picture_.width * fit.prescale_x, picture_.height * fit.prescale_y};
+  if (!texture_ || size != texture_size_) {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    if (!texture_)
+      host_error(std::string("cannot make a texture for the window: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    texture_size_ = size;
+    texture_holds_picture_ = false;
+  }
+  if (!texture_holds_picture_) fill_texture(fit);
+  SDL_Renderer* renderer = renderer_.get();
+  // Black bars where the picture leaves room.
+  if (fit.width != output.width || fit.height != output.height) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer, texture_.get(), nullptr, &where);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace sundotte

@@ -1,0 +1,194 @@
+#include "host/cli/host_command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/cli/host_option_table.hpp"
+#include "support/host_error_of.hpp"
+
+namespace sundotte {
+namespace {
+
+HostOptions read(std::vector<std::string_view> args) {
+  return read_host_command_line(args);
+}
+
+// The host error's one line, or "" when the arguments were taken.
+std::string error_of(std::vector<std::string_view> args) {
+  const std::string line = testing::host_error_of([&args] { read(args); });
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  return line;
+}
+
+TEST(HostCommandLine, JoinsTheOtherArgumentsIntoTheTail) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string tail;
+  };
+  const std::vector<Case> cases = {
+      {{}, ""},
+      {{"/s2/t1/d60"}, "/s2/t1/d60"},
+      {{"/S2", "/T1", "/D60"}, "/S2 /T1 /D60"},
+      {{"--headless", "/X", "--clock=12:00:00", "/T3"}, "/X /T3"},
+      {{"  /X", "a  b"}, "/X a  b"},
+      {{"", "/X"}, "/X"},
+      {{"--", "--headless", "/X"}, "--headless /X"},
+      {{"--headless", "--", "--", "-x"}, "-- -x"},
+      {{"-x", "/?"}, "-x /?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read(c.args).tail, c.tail) << c.tail;
+  }
+  EXPECT_FALSE(read({"--", "--headless"}).headless);
+}
+
+TEST(HostCommandLine, ReadsEveryOptionThatWorks) {
+  HostOptions options =
+      read({"--headless", "--clock=23:59:58.50", "--keys=40,0,1600000", "--trace=t.txt",
+            "--dump-pages=pages", "--screenshot=0:a.png", "--screenshot=20:b.png", "/X"});
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.clock_hundredths, 8639850u);
+  EXPECT_EQ(options.keys, (std::vector<std::uint32_t>{0, 40, 1600000}));
+  EXPECT_EQ(options.trace_path, "t.txt");
+  EXPECT_EQ(options.dump_pages_dir, "pages");
+  ASSERT_EQ(options.screenshots.size(), 2u);
+  EXPECT_EQ(options.screenshots[0].tick, 0u);
+  EXPECT_EQ(options.screenshots[0].path, "a.png");
+  EXPECT_EQ(options.screenshots[1].tick, 20u);
+  EXPECT_EQ(options.screenshots[1].path, "b.png");
+  EXPECT_EQ(options.tail, "/X");
+  EXPECT_TRUE(read({"--help"}).help);
+  EXPECT_TRUE(read({"--version"}).version);
+  EXPECT_EQ(read({"--screenshot=7:C:/x.png"}).screenshots[0].path, "C:/x.png");
+}
+
+TEST(HostCommandLine, ReadsTheTimeOfDay) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::uint32_t> hundredths;
+  };
+  const std::vector<Case> cases = {
+      {"00:00:00", 0},
+      {"12:00:00", 4320000},
+      {"23:59:59.99", 8639999},
+      {"04:00:00.01", 1440001},
+      {"25:00", std::nullopt},
+      {"24:00:00", std::nullopt},
+      {"12:60:00", std::nullopt},
+      {"12:00:60", std::nullopt},
+      {"1:00:00", std::nullopt},
+      {"12:00:00.5", std::nullopt},
+      {"12:00:00,50", std::nullopt},
+      {"ab:cd:ef", std::nullopt},
+      {"+1:00:00", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_time_of_day(c.text), c.hundredths) << c.text;
+}
+
+TEST(HostCommandLine, ReadsThePace) {
+  struct Case {
+    std::string_view arg;
+    std::optional<double> pace;  // none: instant
+  };
+  const std::vector<Case> cases = {
+      {"--pace=instant", std::nullopt},
+      {"--pace=period", 1.0},
+      {"--pace=4", 4.0},
+      {"--pace=0.5", 0.5},
+      {"--pace=2.25", 2.25},
+      {"--pace=0.01", 0.01},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read({c.arg}).pace, c.pace) << c.arg;
+  EXPECT_EQ(read({}).pace, std::nullopt);
+  for (std::string_view bad :
+       {"--pace=0", "--pace=-1", "--pace=0.001", "--pace=fast", "--pace=4x", "--pace=inf",
+        "--pace=nan", "--pace=1e3", "--pace=+4", "--pace=Period", "--pace="}) {
+    EXPECT_NE(error_of({bad}).find("--pace"), std::string::npos) << bad;
+  }
+}
+
+TEST(HostCommandLine, BadHostInputIsOneClearLine) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view says;  // a part of the line
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "--bogus: unknown"},
+      {{"--headless", "--keys=abc"}, "--keys=abc"},
+      {{"--headless", "--keys="}, "--keys"},
+      {{"--headless", "--keys=1,,2"}, "--keys=1,,2"},
+      {{"--headless", "--keys=-1"}, "--keys=-1"},
+      {{"--headless", "--keys=99999999999"}, "--keys=99999999999"},
+      {{"--keys=5"}, "only with --headless"},
+      {{"--clock=25:00"}, "--clock=25:00"},
+      {{"--clock"}, "needs HH:MM:SS[.CC]"},
+      {{"--trace"}, "needs FILE"},
+      {{"--trace="}, "needs FILE"},
+      {{"--dump-pages="}, "needs DIR"},
+      {{"--screenshot=a.png"}, "T:FILE.png"},
+      {{"--screenshot=5:"}, "T:FILE.png"},
+      {{"--screenshot=x:a.png"}, "T:FILE.png"},
+      {{"--headless=yes"}, "takes no argument"},
+      {{"--help=me"}, "takes no argument"},
+      {{"--trace=a", "--trace=b"}, "more than once"},
+      {{"--headless", "--headless"}, "more than once"},
+  };
+  for (const Case& c : cases) {
+    std::string line = error_of(c.args);
+    EXPECT_NE(line.find(c.says), std::string::npos) << "line: " << line << "; wanted: " << c.says;
+  }
+}
+
+// The options of the window and the recorder are known in every build; where their work
+// is not built in, asking for them is a host error rather than silence.
+TEST(HostCommandLine, OptionsNotBuiltInAreRefused) {
+  struct Case {
+    std::string_view arg;
+    bool built;
+  };
+  const std::vector<Case> cases = {
+      {"--record=a.gif", gif_options_built},       {"--record-loop=a.gif", gif_options_built},
+      {"--record-size=native", gif_options_built}, {"--scale=3", window_options_built},
+      {"--fullscreen", window_options_built},      {"--aspect=off", window_options_built},
+  };
+  for (const Case& c : cases) {
+    std::string line = error_of({c.arg});
+    if (c.built) {
+      EXPECT_EQ(line, "") << c.arg;
+    } else {
+      EXPECT_NE(line.find("not available in this build"), std::string::npos) << c.arg;
+    }
+  }
+}
+
+TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
+  if (gif_options_built) {
+    HostOptions options = read({"--record=a.gif", "--record-loop=b.gif", "--record-size=native"});
+    EXPECT_EQ(options.record_path, "a.gif");
+    EXPECT_EQ(options.record_loop_path, "b.gif");
+    EXPECT_EQ(options.record_size, RecordSize::native);
+    EXPECT_NE(error_of({"--record-size=16:9"}), "");
+  }
+  if (window_options_built) {
+    HostOptions options = read({"--scale=3", "--fullscreen", "--aspect=off"});
+    EXPECT_EQ(options.scale, 3);
+    EXPECT_TRUE(options.fullscreen);
+    EXPECT_FALSE(options.aspect);
+    EXPECT_NE(error_of({"--scale=0"}), "");
+    EXPECT_NE(error_of({"--aspect=maybe"}), "");
+  }
+}
+
+TEST(HostUsage, ListsOnlyTheOptionsThatWork) {
+  std::string usage = host_usage();
+  for (const HostOptionEntry& entry : host_option_table()) {
+    bool listed = usage.find("  " + option_usage(entry) + " ") != std::string::npos;
+    EXPECT_EQ(listed, entry.available) << entry.name;
+  }
+}
+
+}  // namespace
+}  // namespace sundotte

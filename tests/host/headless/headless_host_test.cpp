@@ -1,0 +1,167 @@
+#include "host/headless/headless_host.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/program_exit.hpp"
+#include "host/trace/signals.hpp"
+
+namespace sundotte {
+namespace {
+
+// Notes what the captures were given, as "T kind args" lines.
+struct Notebook {
+  std::vector<std::string> lines;
+};
+
+class NotingSink : public CaptureSink {
+ public:
+  explicit NotingSink(Notebook& book) : book_(book) {}
+  bool wants_pictures() const override { return true; }
+  void event(std::uint32_t tick, std::string_view kind, std::string_view args) override {
+    book_.lines.push_back(std::to_string(tick) + " " + std::string(kind) + " " + std::string(args));
+  }
+  void tick_ended(std::uint32_t tick, const ShownPicture& picture) override {
+    book_.lines.push_back(std::to_string(tick) + " tick_ended " + std::to_string(picture.width));
+  }
+  void animation_begins(std::uint32_t tick, const DisplayState&) override {
+    book_.lines.push_back(std::to_string(tick) + " animation_begins");
+  }
+
+ private:
+  Notebook& book_;
+};
+
+class HeadlessHostTest : public ::testing::Test {
+ protected:
+  HeadlessHost host(std::uint32_t start_tick, std::vector<std::uint32_t> keys) {
+    return HeadlessHost(start_tick, std::move(keys), captures_, TerminalOutput(stdout, false));
+  }
+  void note() { captures_.add(std::make_unique<NotingSink>(book_)); }
+
+  Captures captures_;
+  Notebook book_;
+  DisplayState display_ = start_up_display();
+  Keyboard keyboard_;
+};
+
+TEST_F(HeadlessHostTest, TheClockMovesOneTickAWaitAndWrapsAtMidnight) {
+  HeadlessHost h = host(ticks_per_day - 2, {});
+  EXPECT_EQ(h.clock_tick(), ticks_per_day - 2);
+  h.pump(display_, keyboard_);
+  EXPECT_EQ(h.clock_tick(), ticks_per_day - 2);  // taking in keys moves nothing
+  h.wait(display_, keyboard_, Wake::at_tick);
+  EXPECT_EQ(h.clock_tick(), ticks_per_day - 1);
+  h.wait(display_, keyboard_, Wake::at_tick_or_key_down);
+  EXPECT_EQ(h.clock_tick(), 0u);
+  EXPECT_EQ(captures_.elapsed(), 2u);
+}
+
+TEST_F(HeadlessHostTest, KeysArriveAsTheClockReachesTheirTick) {
+  HeadlessHost h = host(1000, {3, 0, 3});
+  h.pump(display_, keyboard_);  // a key for tick 0 waits from the start
+  EXPECT_EQ(keyboard_.key_downs(), 1u);
+  EXPECT_EQ(keyboard_.take(), " ");
+  for (int tick = 1; tick <= 2; ++tick) {
+    h.wait(display_, keyboard_, Wake::at_tick);
+    EXPECT_EQ(keyboard_.key_downs(), 1u) << tick;
+  }
+  h.wait(display_, keyboard_, Wake::at_tick_or_key_down);
+  EXPECT_EQ(keyboard_.key_downs(), 3u);  // both keys of tick 3, as the clock reaches it
+  EXPECT_EQ(keyboard_.take(), " ");
+  EXPECT_EQ(keyboard_.take(), " ");
+  EXPECT_TRUE(keyboard_.empty());
+}
+
+TEST_F(HeadlessHostTest, ATickZeroKeyIsWaitingAtTheFirstWait) {
+  HeadlessHost h = host(0, {0});
+  h.wait(display_, keyboard_, Wake::at_tick);
+  EXPECT_EQ(keyboard_.key_downs(), 1u);
+}
+
+TEST_F(HeadlessHostTest, CapturesSeeEachTickEndBeforeTheClockMoves) {
+  note();
+  HeadlessHost h = host(0, {});
+  h.event("mode", "graphics");
+  h.wait(display_, keyboard_, Wake::at_tick);
+  h.event("dac", "1 40 40 40");
+  h.wait(display_, keyboard_, Wake::at_tick);
+  EXPECT_EQ(book_.lines, (std::vector<std::string>{"0 mode graphics", "0 tick_ended 720",
+                                                   "1 dac 1 40 40 40", "1 tick_ended 720"}));
+}
+
+TEST_F(HeadlessHostTest, AnAnimationThatCanNeverEndIsStoppedOnceCaptured) {
+  note();
+  {
+    HeadlessHost h = host(0, {});
+    h.animation_begins(display_, true);  // ends by time: runs on
+  }
+  {
+    HeadlessHost h = host(0, {5});
+    h.animation_begins(display_, false);  // a key is still to come
+  }
+  HeadlessHost h = host(0, {0});
+  h.pump(display_, keyboard_);
+  try {
+    h.animation_begins(display_, false);
+    FAIL() << "not stopped";
+  } catch (const ProgramExit& stop) {
+    EXPECT_EQ(stop.status, exit_host_error);
+    EXPECT_NE(stop.message.find("never end"), std::string::npos) << stop.message;
+  }
+  EXPECT_EQ(book_.lines.size(), 3u);  // the captures saw all three beginnings
+}
+
+TEST_F(HeadlessHostTest, TheHelpGoesToTheTerminal) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  {
+    HeadlessHost h(0, {}, captures_, TerminalOutput(out, false));
+    h.terminal_print(
+        "Dur\x82"
+        "e",
+        7, true);
+    h.terminal_print("", 2, true);
+  }
+  std::rewind(out);
+  char buffer[64] = {};
+  std::size_t size = std::fread(buffer, 1, sizeof buffer, out);
+  std::fclose(out);
+  EXPECT_EQ(std::string(buffer, size), "Dur\u00e9e\n\n");
+}
+
+// A signal ends the run at the next wait or key check with status 128 + N; each case
+// runs in a child process, whose exit status carries what the host threw.
+void stop_at(int signal_number, bool at_wait) {
+  Captures captures;
+  HeadlessHost h(0, {}, captures, TerminalOutput(stdout, false));
+  DisplayState display = start_up_display();
+  Keyboard keyboard;
+  StopSignals stop_signals;
+  h.wait(display, keyboard, Wake::at_tick);  // nothing noted yet: runs on
+  std::raise(signal_number);
+  try {
+    if (at_wait) {
+      h.wait(display, keyboard, Wake::at_tick);
+    } else {
+      h.pump(display, keyboard);
+    }
+  } catch (const ProgramExit& stop) {
+    std::_Exit(stop.status);
+  }
+  std::_Exit(0);
+}
+
+TEST(HeadlessHostDeathTest, SignalsEndTheRunAtTheNextWaitOrKeyCheck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(stop_at(SIGTERM, true), ::testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_EXIT(stop_at(SIGINT, false), ::testing::ExitedWithCode(128 + SIGINT), "");
+}
+
+}  // namespace
+}  // namespace sundotte
