@@ -30,12 +30,21 @@ build_packages=(
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
-# tools the tests drive the window and read the pictures with, and hyperfine for the
-# process benchmark.
+# tools the tests drive the window and read the pictures with, hyperfine for the
+# process benchmark, and man, desktop-file-validate and appstreamcli for the installed
+# files.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
+  man-db desktop-file-utils appstream
 )
+
+# What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
+web_packages=(emscripten nodejs)
+
+# What making the Debian package and checking it needs besides the build's: the build
+# flags and dpkg-shlibdeps, and lintian.
+package_packages=(dpkg-dev lintian)
 
 build_jobs() {
   echo "${SUNDOTTE_JOBS:-$(nproc)}"

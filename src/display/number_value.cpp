@@ -1,11 +1,8 @@
 // number_value: the number at the start of a text, read the way the option reader needs.
 #include "display/number_value.hpp"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <cstdlib>
 #include <string>
-#include <system_error>
 
 namespace sundotte {
 namespace {
@@ -64,19 +61,14 @@ double decimal_number(Reader& in) {
     in.take();
   }
   std::string mantissa;  // the digits, with the point where it was
-  long whole_digits = 0;
   bool any_digit = false;
   bool nonzero = false;
   while (digit(in.peek())) {
     any_digit = true;
     nonzero = nonzero || in.peek() != '0';
-    if (nonzero) {
-      mantissa += in.peek();
-      ++whole_digits;
-    }
+    if (nonzero) mantissa += in.peek();
     in.take();
   }
-  long leading_fraction_zeros = 0;
   if (in.peek() == '.') {
     in.take();
     std::string fraction;
@@ -104,20 +96,10 @@ double decimal_number(Reader& in) {
     if (exponent_negative) exponent = -exponent;
   }
   if (mantissa.empty() || mantissa == ".") return negative ? -0.0 : 0.0;
-  if (whole_digits == 0) {
-    // Only a fraction: where its first significant digit lies tells underflow apart.
-    const std::size_t first = mantissa.find_first_not_of(".0");
-    if (first == std::string::npos) return negative ? -0.0 : 0.0;
-    leading_fraction_zeros = static_cast<long>(first) - 1;
-  }
+  // Rounded to nearest; past the range of a double, infinity or zero. The program keeps
+  // the C locale, so the point is '.'.
   const std::string written = mantissa + "e" + std::to_string(exponent);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    const long order = whole_digits - leading_fraction_zeros + exponent;
-    value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  const double value = std::strtod(written.c_str(), nullptr);
   return negative ? -value : value;
 }
 

@@ -1,8 +1,9 @@
 // The generator: a 24-bit linear congruential sequence, one single in [0, 1) a step.
-#include <bit>
+#include "display/random.hpp"
+
 #include <cstdint>
 
-#include "display/random.hpp"
+#include "display/float_bits.hpp"
 
 namespace sundotte {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::uint32_t increment = 0xC39EC3;
 }  // namespace
 
 float Random::next(float x) {
-  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const auto bits = float_bits(x);
   // Zero is read from the upper 16 bits alone: the tiniest values count as zero,
   // while -0.0, whose sign bit is set, counts as negative.
   if ((bits >> 16) == 0) return last_;

@@ -1,52 +1,40 @@
-// The help of the /? option, in code page 437 (0x82 is é, 0x88 is ê).
+// The help of the /? option: the notice, the options in two groups and the examples.
 #include "frame/show_help.hpp"
 
-#include <array>
 #include <string_view>
+
+#include "frame/show_options.hpp"
 
 namespace sundotte {
 
 namespace {
 
-struct HelpLine {
-  i16 attribute;
-  std::string_view text;
-};
-
 constexpr i16 grey = 7;
+constexpr i16 magenta = 5;
 
-constexpr std::array<HelpLine, 15> help_lines{{
-    {2, ""},
-    {grey, "Carte compatible VGA requise."},
-    {grey, "/?   --->Info sur Sundotte.EXE"},
-    {grey, "/X   --->Pas d'introduction (l'histoire)"},
-    {grey, "/S#  --->Type d'animation (jour, nuit, aube)...(#=1,2 ou 3)"},
-    {grey,
-     "/T#  --->Vitesse du texte #=1 (lent) - 5 (vite), d\x82"
-     "faut=2"},
-    {grey,
-     "/D#  --->Dur\x82"
-     "e de la partie 'animation' en secondes"},
-    {grey, ""},
-    {5,
-     "Couleurs personnalis\x82"
-     "es du gazon!"},
-    {4, "/R#  --->Ton de rouge (0-8)"},
-    {2, "/V#  ---> '  '  vert  (0-8)"},
-    {3, "/B#  ---> '  '  bleu  (0-8)"},
-    {grey, ""},
-    {grey, "Ex: sundotte /s2/t1/d60      ---> La nuit, texte lent et l'animation dure 1 min."},
-    {grey, "Ex: sundotte /r8/v2/b5       ---> Pour une pelouse mauve!"},
-}};
+void print(Machine& machine, i16 attribute, std::string_view text) {
+  machine.set_text_color(attribute);
+  machine.print_line(text);
+}
 
 }  // namespace
 
 void show_help(Show& show) {
   Machine& machine = show.machine;
   machine.clear_page();
-  for (const HelpLine& line : help_lines) {
-    machine.set_text_color(line.attribute);
-    machine.print_line(line.text);
+  print(machine, 2, "");
+  print(machine, grey, "Carte compatible VGA requise.");
+  const auto options = show_option_table();
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    if (k == first_lawn_colour_option) {
+      print(machine, grey, "");
+      print(machine, magenta, lawn_colours_heading);
+    }
+    print(machine, options[k].attribute, help_line(options[k]));
+  }
+  print(machine, grey, "");
+  for (const ShowExample& example : show_example_table()) {
+    print(machine, grey, help_line(example));
   }
   machine.port().event("help", "");
   machine.end_program();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "host/trace/is_terminal.hpp"
+
 namespace sundotte {
 
 namespace {
@@ -23,7 +25,7 @@ std::string show_time(std::uint32_t tick) {
 }  // namespace
 
 std::ostream* gif_progress_stream(bool headless) {
-  return headless && ::isatty(STDERR_FILENO) ? &std::cerr : nullptr;
+  return headless && is_terminal(STDERR_FILENO) ? &std::cerr : nullptr;
 }
 
 GifProgress::GifProgress(std::ostream* out, std::string name) : out_(out), name_(std::move(name)) {}

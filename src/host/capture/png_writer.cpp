@@ -3,11 +3,11 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <numeric>
 #include <vector>
 
 #include "display/picture.hpp"
 #include "display/program_exit.hpp"
+#include "host/capture/png_aspect.hpp"
 
 namespace sundotte {
 
@@ -19,15 +19,6 @@ void append_bytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 void no_flush(png_structp) {}
-
-// Pixels per unit across and down for a picture shown at 4:3: a pixel is
-// (3 / height) / (4 / width) times as tall as it is wide.
-std::pair<png_uint_32, png_uint_32> pixels_per_unit(int width, int height) {
-  png_uint_32 across = 3u * static_cast<png_uint_32>(width);
-  png_uint_32 down = 4u * static_cast<png_uint_32>(height);
-  png_uint_32 common = std::gcd(across, down);
-  return {across / common, down / common};
-}
 
 // libpng reports errors by longjmp; this frame holds nothing that needs unwinding.
 bool encode_into(std::string& out, const IndexedImage& image, png_colorp palette,
@@ -44,8 +35,8 @@ bool encode_into(std::string& out, const IndexedImage& image, png_colorp palette
                static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, 16);
-  auto [across, down] = pixels_per_unit(image.width, image.height);
-  png_set_pHYs(png, info, across, down, PNG_RESOLUTION_UNKNOWN);
+  const PixelsPerUnit aspect = png_pixels_per_unit(image.width, image.height);
+  png_set_pHYs(png, info, aspect.across, aspect.down, PNG_RESOLUTION_UNKNOWN);
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);

@@ -8,11 +8,11 @@
 
 namespace sundotte {
 
-// Options whose work lands with the window and the GIF recorder: their owners switch
-// these on when it does. Until then the options are known but refused, and --help
+// Options whose work needs the window or giflib, which a build may leave out (the
+// WebAssembly build has neither): such a build knows them but refuses them, and --help
 // leaves them out.
-inline constexpr bool window_options_built = true;
-inline constexpr bool gif_options_built = true;
+inline constexpr bool window_options_built = SUNDOTTE_WINDOW != 0;
+inline constexpr bool gif_options_built = SUNDOTTE_GIF != 0;
 
 struct HostOptionEntry {
   std::string_view name;      // "--clock"

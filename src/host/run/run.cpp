@@ -14,20 +14,25 @@
 #include "display/program_exit.hpp"
 #include "display/screen.hpp"
 #include "frame/show.hpp"
-#include "host/capture/gif_loop_recorder.hpp"
-#include "host/capture/gif_progress.hpp"
-#include "host/capture/gif_recorder.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/printable.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/trace/captures.hpp"
+#include "host/trace/is_terminal.hpp"
 #include "host/trace/signals.hpp"
 #include "host/trace/terminal_output.hpp"
 #include "host/trace/time_of_day.hpp"
 #include "host/trace/trace_writer.hpp"
+#if SUNDOTTE_GIF
+#include "host/capture/gif_loop_recorder.hpp"
+#include "host/capture/gif_progress.hpp"
+#include "host/capture/gif_recorder.hpp"
+#endif
+#if SUNDOTTE_WINDOW
 #include "host/window/window_host.hpp"
+#endif
 
 namespace sundotte {
 
@@ -37,7 +42,7 @@ namespace {
 // the line is cleared first: a recording's progress line may stand on it.
 void report(const std::string& message) {
   if (message.empty()) return;
-  const char* clear_line = ::isatty(STDERR_FILENO) ? "\r\033[K" : "";
+  const char* clear_line = is_terminal(STDERR_FILENO) ? "\r\033[K" : "";
   std::fprintf(stderr, "%ssundotte: %s\n", clear_line, printable(message).c_str());
 }
 
@@ -70,6 +75,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
   }
   if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
+#if SUNDOTTE_GIF
   if (options.record_loop_path) {
     captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
   }
@@ -77,6 +83,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
                                                gif_progress_stream(options.headless)));
   }
+#endif
   if (trace) captures.add(std::move(trace));
 }
 
@@ -117,19 +124,30 @@ int run(const HostOptions& options) {
     return failure.status;
   }
   std::optional<HeadlessHost> headless;
+#if SUNDOTTE_WINDOW
   std::optional<WindowHost> window;
   HostPort& host =
       options.headless
           ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
                                                     captures, TerminalOutput(stdout)))
           : window.emplace(options, captures, TerminalOutput(stdout));
+#else
+  if (!options.headless) {
+    report("this build has no window: --headless runs the show without one");
+    return exit_host_error;
+  }
+  HostPort& host =
+      headless.emplace(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
+#endif
   Machine machine(host, options.pace);
   ProgramExit end = play(machine, options.tail);
+#if SUNDOTTE_WINDOW
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
     window->program_ends(machine.display(), end.status);
     window.reset();
   }
+#endif
   if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
     end = *failure;  // the help that never reached the terminal
   }

@@ -1,10 +1,10 @@
 #include "host/trace/terminal_output.hpp"
 
-#include <unistd.h>
-
 #include <array>
+#include <cstdio>
 
 #include "host/trace/cp437_to_utf8.hpp"
+#include "host/trace/is_terminal.hpp"
 
 namespace sundotte {
 
@@ -18,7 +18,7 @@ constexpr std::array<int, 16> sgr_colour{30, 34, 32, 36, 31, 35, 33, 0,
 
 }  // namespace
 
-TerminalOutput::TerminalOutput(std::FILE* out) : out_(out), colour_(::isatty(::fileno(out))) {}
+TerminalOutput::TerminalOutput(std::FILE* out) : out_(out), colour_(is_terminal(::fileno(out))) {}
 
 void TerminalOutput::print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
   std::string text = terminal_text(cp437, attribute, line_break, colour_);

@@ -1,0 +1,42 @@
+# The WebAssembly build (preset web): the show and the machine with the headless host,
+# run under node on the real file system, as build/web/sundotte-headless.js. It has no
+# window, no giflib and no libpng: of the captures it takes the PNG ones, written stored
+# (uncompressed).
+set(WEB_SOURCES
+    main.cpp
+    host/run/run.cpp
+    host/capture/page_dump_sink.cpp
+    host/capture/screenshot_sink.cpp
+    host/capture/stored_png.cpp
+    host/web/png_writer_stored.cpp)
+list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
+add_executable(sundotte-headless ${WEB_SOURCES})
+target_link_libraries(sundotte-headless PRIVATE sundotte_show sundotte_cli sundotte_headless
+                                                sundotte_trace)
+target_compile_definitions(sundotte-headless PRIVATE SUNDOTTE_VERSION="${PROJECT_VERSION}")
+
+# Its own headers are seen as the libraries see theirs: through an include folder that
+# holds only the source folders it compiles from.
+set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include/sundotte-headless)
+foreach(dir host/run host/capture)
+  file(MAKE_DIRECTORY ${WEB_INCLUDE}/host)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir} ${WEB_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+target_include_directories(sundotte-headless PRIVATE ${WEB_INCLUDE})
+
+# Programs for node: the program's status is node's, and the module is compiled
+# synchronously from its file (node 20's fetch takes no file paths).
+set(NODE_PROGRAM -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+                 -sWASM_ASYNC_COMPILATION=0)
+
+# Node's own file system (NODERAWFS), so that the outputs are real files, pipes and devices.
+set(NODE_STREAMS ${CMAKE_SOURCE_DIR}/src/host/web/node_streams.js)
+target_link_options(sundotte-headless PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1 --pre-js ${NODE_STREAMS})
+set_property(TARGET sundotte-headless APPEND PROPERTY LINK_DEPENDS ${NODE_STREAMS})
+set_target_properties(sundotte-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The scene timing of bench/web_bench.sh, with the functions' names kept for profiles.
+add_executable(scene_timing ${CMAKE_SOURCE_DIR}/bench/web/scene_timing.cpp)
+target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
+target_link_options(scene_timing PRIVATE ${NODE_PROGRAM} --profiling-funcs)
+set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

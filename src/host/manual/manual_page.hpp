@@ -1,0 +1,20 @@
+// The manual page sundotte(6), in roff: a written page whose option lists are filled in
+// from the code's option tables, so that the page, --help, /? and the README agree.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sundotte {
+
+// The page from its template: the lines "@SHOW_OPTIONS@", "@HOST_OPTIONS@" and
+// "@SHOW_EXAMPLES@" become the lists of the tables, "@VERSION@" and "@DATE@" the values
+// given. A marker left unknown is an error (std::invalid_argument).
+std::string manual_page(std::string_view page_template, std::string_view version,
+                        std::string_view date);
+
+// UTF-8 text as roff prints it literally: backslashes and minus signs escaped, every
+// character beyond ASCII as its \[uXXXX] name, a leading control character made text.
+std::string roff_text(std::string_view utf8);
+
+}  // namespace sundotte

@@ -1,0 +1,82 @@
+// The manual page: its option lists come from the code's tables, and the texts in them
+// reach roff as literal text.
+#include "host/manual/manual_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/show_options.hpp"
+#include "host/cli/host_option_table.hpp"
+#include "host/trace/cp437_to_utf8.hpp"
+
+namespace sundotte {
+namespace {
+
+TEST(RoffText, EscapesWhatRoffWouldActOn) {
+  const struct {
+    std::string utf8;
+    std::string roff;
+  } cases[] = {
+      {"plain text", "plain text"},
+      {"--keys=T", "\\-\\-keys=T"},
+      {"C:\\>", "C:\\e>"},
+      {"d\xC3\xA9"
+       "faut",
+       "d\\[u00E9]faut"},
+      {"\xE2\x86\x92 \xF0\x9F\x98\x80", "\\[u2192] \\[u1F600]"},
+      {".TH", "\\&.TH"},
+      {"' ' vert", "\\&' ' vert"},
+      {"a . b ' c", "a . b ' c"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roff_text(c.utf8), c.roff) << c.utf8;
+}
+
+const std::string page_template =
+    ".TH SUNDOTTE 6 \"@DATE@\" \"sundotte @VERSION@\"\n"
+    ".SH OPTIONS\n"
+    "@SHOW_OPTIONS@\n"
+    ".SH HOST OPTIONS\n"
+    "@HOST_OPTIONS@\n"
+    ".SH EXAMPLES\n"
+    "@SHOW_EXAMPLES@\n";
+
+TEST(ManualPage, FillsTheVersionAndDate) {
+  const std::string page = manual_page(page_template, "1.2.3", "2026-12-24");
+  EXPECT_TRUE(page.starts_with(".TH SUNDOTTE 6 \"2026-12-24\" \"sundotte 1.2.3\"\n")) << page;
+  EXPECT_EQ(page.find('@'), std::string::npos) << page;
+}
+
+TEST(ManualPage, ListsEveryOptionOfBothTablesWithItsTexts) {
+  const std::string page = manual_page(page_template, "1", "today");
+  for (const ShowOption& option : show_option_table()) {
+    const std::string french = cp437_to_utf8(option.french);
+    EXPECT_NE(page.find(roff_text(french.substr(french.find_first_not_of(' ')))), std::string::npos)
+        << option.name;
+    EXPECT_NE(page.find(roff_text(option.english)), std::string::npos) << option.name;
+  }
+  for (const ShowExample& example : show_example_table()) {
+    EXPECT_NE(page.find(".TP\n\\fB" + roff_text(example.command) + "\\fR\n"), std::string::npos)
+        << example.command;
+  }
+  for (const HostOptionEntry& entry : host_option_table()) {
+    const std::string tag = "\\fB" + roff_text(entry.name) + "\\fR";
+    EXPECT_EQ(page.find(".TP\n" + tag) != std::string::npos, entry.available) << entry.name;
+    if (entry.available) {
+      EXPECT_NE(page.find(roff_text(entry.help)), std::string::npos) << entry.name;
+    }
+  }
+  // The options in the tables' order: /? first, the lawn colours' heading before /R.
+  EXPECT_LT(page.find("\\fB/?\\fR"), page.find("\\fB/X\\fR"));
+  EXPECT_LT(page.find("Couleurs personnalis\\[u00E9]es du gazon!"), page.find("\\fB/R\\fI#"));
+  EXPECT_LT(page.find("\\fB/D\\fI#"), page.find("Couleurs personnalis"));
+}
+
+TEST(ManualPage, AnUnknownMarkerIsAnError) {
+  EXPECT_THROW(manual_page("@SHOW_OPTIONS@\n.SH @AUTHOR@\n", "1", "today"), std::invalid_argument);
+  EXPECT_EQ(manual_page("mail\\(at sign @ here\n", "1", "today"), "mail\\(at sign @ here\n");
+}
+
+}  // namespace
+}  // namespace sundotte

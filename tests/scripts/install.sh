@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The program installed as a user installs it (cmake --install into a DESTDIR, prefix
+# /usr), then run from there with the build and source folders hidden in a private
+# mount namespace: the headless show's trace is the golden one. The manual page renders
+# without a warning, the desktop entry and the metainfo validate, and each icon has the
+# size of its folder.
+#
+#   bash install.sh path/to/build/sundotte
+set -euo pipefail
+
+binary="$(realpath "$1")"
+build="$(dirname "$binary")"
+while [ ! -e "$build/CMakeCache.txt" ]; do
+  [ "$build" != / ] || { echo "FAIL no CMakeCache.txt above $binary"; exit 1; }
+  build="$(dirname "$build")"
+done
+source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+case "$work/" in
+  "$build"/* | "$source"/*) echo "FAIL the temporary folder $work lies in the tree"; exit 1 ;;
+esac
+failed=0
+fail() {
+  echo "FAIL $*"
+  failed=1
+}
+
+root="$work/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
+  { cat "$work/install.log"; exit 1; }
+
+share="$root/usr/share"
+for path in usr/bin/sundotte usr/share/man/man6/sundotte.6.gz \
+  usr/share/applications/sundotte.desktop \
+  usr/share/metainfo/io.github.sundotte.Sundotte.metainfo.xml \
+  usr/share/doc/sundotte/README.md usr/share/doc/sundotte/faithful.md \
+  usr/share/doc/sundotte/copyright usr/share/doc/sundotte/changelog.gz; do
+  [ -f "$root/$path" ] || fail "not installed: /$path"
+done
+
+# The installed program on its own: what it needs must be in it.
+cp "$source/tests/golden/day/trace.txt" "$work/golden.txt"
+status=0
+env -u LSAN_OPTIONS unshare -m bash -c '
+  set -e
+  mount -t tmpfs none "$1"
+  [ -d "$2" ] && mount -t tmpfs none "$2"
+  [ ! -e "$1/CMakeCache.txt" ] && [ ! -e "$2/CMakeLists.txt" ]
+  "$3/usr/bin/sundotte" --version >"$4/version.txt"
+  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
+' hidden "$build" "$source" "$root" "$work" || status=$?
+if [ "$status" -ne 0 ]; then
+  fail "the installed program with the tree hidden ended with status $status"
+elif ! diff -u "$work/golden.txt" "$work/trace.txt" | head -n 20; then
+  fail "the installed program's trace differs from the golden one"
+elif [ "$(cat "$work/version.txt")" != "sundotte $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ]; then
+  fail "the installed program says '$(cat "$work/version.txt")'"
+else
+  echo "ok   the installed program alone: $(cat "$work/version.txt"), the golden trace"
+fi
+
+page="$share/man/man6/sundotte.6.gz"
+warnings="$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+rendered="$(MANWIDTH=80 man -l "$page" 2>/dev/null)"
+if [ -n "$warnings" ]; then
+  fail "man warns about the page:"
+  echo "$warnings"
+elif [[ "$rendered" != SUNDOTTE\(6\)* ]] || ! grep -q -- '--headless' <<<"$rendered"; then
+  fail "the page does not render as sundotte(6)"
+else
+  echo "ok   man renders sundotte(6) without a warning"
+fi
+
+if desktop-file-validate "$share/applications/sundotte.desktop" >"$work/desktop.txt" 2>&1 &&
+  [ ! -s "$work/desktop.txt" ]; then
+  echo "ok   desktop-file-validate"
+else
+  fail "desktop-file-validate:"
+  cat "$work/desktop.txt"
+fi
+if appstreamcli validate --no-net "$share/metainfo/io.github.sundotte.Sundotte.metainfo.xml" \
+  >"$work/metainfo.txt" 2>&1; then
+  echo "ok   appstreamcli validate --no-net"
+else
+  fail "appstreamcli validate:"
+  cat "$work/metainfo.txt"
+fi
+
+icons=0
+for folder in "$share"/icons/hicolor/*x*; do
+  size="${folder##*/}"
+  actual="$(identify -format '%wx%h' "$folder/apps/sundotte.png" 2>&1)" || actual="unreadable"
+  [ "$actual" = "$size" ] || fail "icon in $size is $actual"
+  icons=$((icons + 1))
+done
+if [ "$icons" -lt 6 ] || [ ! -e "$share/icons/hicolor/16x16" ] || [ ! -e "$share/icons/hicolor/256x256" ]; then
+  fail "$icons icon sizes installed, not 16 to 256"
+else
+  echo "ok   $icons icons, each the size of its folder"
+fi
+
+exit "$failed"
