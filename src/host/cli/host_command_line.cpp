@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -59,15 +59,27 @@ std::vector<std::uint32_t> read_keys(std::string_view option, std::string_view t
 // then takes over an hour to draw.
 constexpr double slowest_pace = 0.01;
 
+// Digits, and a point with digits after it: 4, 0.5, 12.25.
+bool is_decimal(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return digits(text);
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
 // instant: none; period: 1; else a decimal number, as 4 or 0.5.
 std::optional<double> read_pace(std::string_view option, std::string_view text) {
   if (text == "instant") return std::nullopt;
   if (text == "period") return 1.0;
-  double pace = 0.0;
-  auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), pace, std::chars_format::fixed);
-  if (error != std::errc{} || end != text.data() + text.size() || !(pace >= slowest_pace) ||
-      !std::isfinite(pace)) {
+  constexpr std::size_t longest = 20;
+  // The program keeps the C locale, so strtod's point is '.'.
+  const double pace = text.size() <= longest && is_decimal(text)
+                          ? std::strtod(std::string(text).c_str(), nullptr)
+                          : 0.0;
+  if (!(pace >= slowest_pace)) {
     bad_option(option,
                "expects instant, period or a number of times the period pace from 0.01 up, as "
                "4 or 0.5");
