@@ -2,7 +2,7 @@
 # The recordings' goals: the show with its default options and /D10 (the tale included),
 # recorded headless, takes at most 2 s of wall time and comes out no more than 5 % larger
 # than gifsicle -O3 makes of the same GIF, at 4:3 and at native size; the animation loop
-# at 4:3 is at most 300 KB.
+# at 4:3 is at most 300 KB, and for each scene kind no larger than gifsicle -O3 makes it.
 #
 #   bash bench/gif_bench.sh [path/to/sundotte]
 #
@@ -57,12 +57,20 @@ for size in 4:3 native; do
   fi
 done
 
-loop=$work/loop.gif
-"$sundotte" --headless --clock=12:00:00 --record-loop="$loop" /X/D1 || miss "the loop failed"
-if [[ -f $loop ]]; then
+for kind in 1 2 3; do
+  loop=$work/loop$kind.gif
+  "$sundotte" --headless --clock=12:00:00 --record-loop="$loop" /X/S$kind/D1 ||
+    miss "the loop of /S$kind failed"
+  [[ -f $loop ]] || continue
   bytes=$(stat -c %s "$loop")
-  echo "loop at 4:3: $bytes bytes"
+  echo "loop of /S$kind at 4:3: $bytes bytes"
   ((bytes <= 300 * 1024)) || miss "the loop is larger than 300 KB"
-fi
+  if command -v gifsicle >/dev/null; then
+    gifsicle -O3 "$loop" -o "$work/o3.gif"
+    o3=$(stat -c %s "$work/o3.gif")
+    echo "  gifsicle -O3: $o3 bytes; ours is $(awk -v a="$bytes" -v b="$o3" 'BEGIN { printf "%+.2f %%", (a / b - 1) * 100 }')"
+    ((bytes <= o3)) || miss "the loop is larger than gifsicle -O3 makes it"
+  fi
+done
 
 exit $missed

@@ -1,11 +1,14 @@
-// The scene's drawing without its pauses: the title, then all eight frames, on an
-// in-memory machine.
+// The scene's drawing without its pauses: the title, then all eight frames, on the
+// headless host with nothing recording, as `sundotte --headless` draws it.
 #include <benchmark/benchmark.h>
 
-#include "../tests/support/test_port.hpp"
+#include <cstdio>
+
 #include "display/machine.hpp"
 #include "frame/clear_all_pages.hpp"
 #include "frame/show.hpp"
+#include "host/headless/headless_host.hpp"
+#include "host/trace/captures.hpp"
 #include "scene/ghost.hpp"
 #include "scene/set_up_scene.hpp"
 #include "scene/title.hpp"
@@ -25,8 +28,9 @@ void draw_scene(Show& show) {
 
 void BM_SceneDrawing(benchmark::State& state) {
   for (auto _ : state) {
-    testing::TestPort port;
-    Machine machine(port);
+    Captures captures;
+    HeadlessHost host(0, {}, captures, TerminalOutput(stdout, false));
+    Machine machine(host);
     Show show(machine);
     show.settings.scene_kind = static_cast<i16>(state.range(0));
     draw_scene(show);

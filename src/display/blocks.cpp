@@ -14,13 +14,17 @@ namespace sundotte {
 namespace {
 
 // Combines every pixel of the block with the page under it; `op` gives the new attribute.
+// The sizes are read once: a byte stored into the page could otherwise be the buffer's
+// width for all the compiler knows, and each row would go a byte at a time.
 template <typename Combine>
 void combine_block(Page& page, Point at, const BlockBuffer& buffer, Combine op) {
+  const int width = buffer.width;
+  const int height = buffer.height;
   const std::uint8_t* block = buffer.pixels.data();
-  for (int y = 0; y < buffer.height; ++y) {
-    std::uint8_t* row = &page.at(at.x, at.y + y);
-    for (int x = 0; x < buffer.width; ++x, ++block) {
-      row[x] = static_cast<std::uint8_t>(op(row[x], *block) & 0x0Fu);
+  std::uint8_t* row = &page.at(at.x, at.y);
+  for (int y = 0; y < height; ++y, row += screen_width, block += width) {
+    for (int x = 0; x < width; ++x) {
+      row[x] = static_cast<std::uint8_t>(op(row[x], block[x]) & 0x0Fu);
     }
   }
 }

@@ -38,6 +38,12 @@ Turn turn_by(int degrees) {
           static_cast<float>(-(sine * mode_aspect))};
 }
 
+// cos 1, both sines 0 (TA0): every turned step comes out as the move itself, in whole
+// pixels.
+bool is_no_turn(const Turn& turn) {
+  return turn.c == 1.0f && turn.k1 == 0.0f && turn.k2 == 0.0f;
+}
+
 // One coordinate of a turned move, in 256ths: the whole pixels by an arithmetic shift,
 // the 256ths added to the pen fraction, carrying a pixel when the sum reaches one.
 std::int64_t turned_step(long double offset_256ths, int& fraction) {
@@ -66,15 +72,16 @@ void finish_move(DisplayState& display, Marks& marks, Point target, int fraction
 // A move by offsets: scaled by S / 4 if S is set, then turned if a turn is set.
 void move_by(DisplayState& display, Marks& marks, i16 mx, i16 my) {
   if (display.scale != 0) {
-    mx = static_cast<i16>(low_16_bits(mx * display.scale) / 4);
-    my = static_cast<i16>(low_16_bits(my * display.scale) / 4);
+    mx = static_cast<i16>(low_16_bits(std::int64_t{mx} * display.scale) / 4);
+    my = static_cast<i16>(low_16_bits(std::int64_t{my} * display.scale) / 4);
   }
   const Point pen = display.pen;
   int fraction_x = display.fraction_x;
   int fraction_y = display.fraction_y;
   std::int64_t dx = mx;
   std::int64_t dy = my;
-  if (display.turn) {
+  // The turn by 0 degrees moves by whole pixels and leaves the fractions as they are.
+  if (display.turn && !is_no_turn(*display.turn)) {
     const Turn& turn = *display.turn;
     const long double x = mx;
     const long double y = my;
@@ -123,7 +130,7 @@ bool letter_move(DisplayState& display, Marks& marks, DrawStringReader& reader, 
       return false;
   }
   const i16 n = reader.number_follows() ? low_16_bits(reader.number().value) : i16{1};
-  move_by(display, marks, low_16_bits(ux * n), low_16_bits(uy * n));
+  move_by(display, marks, low_16_bits(std::int64_t{ux} * n), low_16_bits(std::int64_t{uy} * n));
   return true;
 }
 

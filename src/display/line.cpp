@@ -88,7 +88,7 @@ std::optional<std::pair<End, End>> clip(End e, End s) {
 
 // Sets pixels of one row, x0 <= x1, all inside the window.
 void fill_run(Page& page, int y, int x0, int x1, std::uint8_t attribute) {
-  auto row = page.pixels.begin() + y * screen_width;
+  auto row = page.pixels.begin() + std::ptrdiff_t{y} * screen_width;
   std::fill(row + x0, row + x1 + 1, attribute);
 }
 
@@ -123,16 +123,19 @@ class Plotter {
       }
       return;
     }
+    // The step to the right is chosen without a branch (it depends on the error term
+    // at every pixel, which no predictor guesses), and the error term's next value is
+    // one addition and one choice away: the loop runs at the speed of the stores.
+    const std::uint8_t attribute = attribute_;
     std::uint8_t* pixel = &page_.at(x, y);
     const int stride = sy * screen_width;
     for (int i = 0; i < count; ++i, pixel += stride) {
-      *pixel = attribute_;
-      if (e < 0) {
-        e += 4 * dx;
-      } else {
-        e += 4 * (dx - ady);
-        ++pixel;
-      }
+      *pixel = attribute;
+      const int right = e >= 0 ? 1 : 0;
+      const int e_down = e + 4 * dx;
+      const int e_right = e + 4 * (dx - ady);
+      e = right ? e_right : e_down;
+      pixel += right;
     }
   }
 
@@ -196,8 +199,8 @@ int filled_box(Page& page, End p1, End p2, std::uint8_t attribute) {
   const int pixels = (right - left + 1) * (bottom - top + 1);
   if (left == 0 && right == clip_right) {
     // Whole rows lie one after the other: one stretch of memory (the skies, the rails).
-    auto first = page.pixels.begin() + top * screen_width;
-    std::fill(first, first + pixels, attribute);
+    auto first = page.pixels.begin() + std::ptrdiff_t{top} * screen_width;
+    std::fill(first, first + std::ptrdiff_t{pixels}, attribute);
     return pixels;
   }
   for (int y = top; y <= bottom; ++y) fill_run(page, y, left, right, attribute);

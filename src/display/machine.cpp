@@ -1,6 +1,9 @@
 // The machine's screen, palette, timer, keyboard and pause services: each applies its
 // rule to the display state and tells the host what it must trace or wait for.
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "display/clock.hpp"
 #include "display/machine.hpp"
@@ -35,11 +38,18 @@ void Machine::charge(double period_us) {
   }
 }
 
+// The lawn changes pages at every row: the trace line is written into a buffer on the
+// stack, not into a string built for a host that may well record nothing.
 void Machine::set_pages(i16 active, i16 visual) {
   const PagesCase done = sundotte::set_pages(display_, active, visual);
   if (done == PagesCase::mode_switched) port_.event("mode", "graphics");
   if (done != PagesCase::unchanged) {
-    port_.event("pages", std::to_string(active) + " " + std::to_string(visual));
+    std::array<char, 16> args;  // two 16-bit numbers and a space
+    char* end = std::to_chars(args.data(), args.data() + args.size(), active).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, args.data() + args.size(), visual).ptr;
+    port_.event("pages",
+                std::string_view(args.data(), static_cast<std::size_t>(end - args.data())));
     charge(period_costs.set_pages.call_us);
   }
 }
@@ -99,7 +109,7 @@ void Machine::sleep_until_next_tick() {
 
 std::string Machine::poll_key() {
   port_.pump(display_, keyboard_);
-  const std::string key = keyboard_.take();
+  std::string key = keyboard_.take();
   std::string codes;
   for (const char c : key) {
     if (!codes.empty()) codes += "+";

@@ -118,6 +118,42 @@ class Compressor {
   BlockWriter out_;
 };
 
+// The strings of the table that fit the pixels since the last code went out, all of the
+// same length. Strings grown from different strings or by different indices are
+// different strings, so the set never holds one twice.
+struct Matches {
+  static constexpr int most = 8;
+  std::array<unsigned, most> codes{};
+  int count = 0;
+  void add(unsigned code) { codes[count++] = code; }
+};
+
+// Every match followed by index a or b, where the table knows that string; false, and
+// the matches left as they are, when none grows.
+bool grow_each(const Compressor& lzw, Matches& matches, std::uint8_t a, std::uint8_t b) {
+  Matches longer;
+  for (int s = 0; s < matches.count && longer.count < Matches::most; ++s) {
+    if (const std::uint16_t code = lzw.child(matches.codes[s], a)) longer.add(code);
+    if (b == a || longer.count == Matches::most) continue;
+    if (const std::uint16_t code = lzw.child(matches.codes[s], b)) longer.add(code);
+  }
+  if (longer.count == 0) return false;
+  matches = longer;
+  return true;
+}
+
+// The same, the common case of a single match done in place.
+bool grow(const Compressor& lzw, Matches& matches, std::uint8_t a, std::uint8_t b) {
+  if (matches.count != 1) return grow_each(lzw, matches, a, b);
+  const std::uint16_t with_a = lzw.child(matches.codes[0], a);
+  const std::uint16_t with_b = b == a ? 0 : lzw.child(matches.codes[0], b);
+  if (with_a == 0 && with_b == 0) return false;
+  matches.count = 0;
+  if (with_a != 0) matches.add(with_a);
+  if (with_b != 0) matches.add(with_b);
+  return true;
+}
+
 }  // namespace
 
 GifIndexChoices GifIndexChoices::identity(int min_code_size) {
@@ -144,55 +180,38 @@ std::vector<std::uint8_t> gif_lzw_blocks(std::span<const std::uint8_t> keys,
   Compressor lzw(min_code_size);
   lzw.start();
 
-  // Every string the table knows that fits the pixels since the last code went out, all
-  // of the same length. Strings grown from different strings or by different indices are
-  // different strings, so the set never holds one twice.
-  constexpr int max_strings = 8;
-  std::array<unsigned, max_strings> strings{first[keys[0]]};
-  int count = 1;
+  // Whether the string that starts with index b at pixel i reaches further than the one
+  // that starts with a: both grow side by side until one stops.
+  const auto b_reaches_further = [&](std::size_t i, std::uint8_t a, std::uint8_t b) {
+    Matches with_a;
+    Matches with_b;
+    with_a.add(a);
+    with_b.add(b);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const std::uint8_t next_a = first[keys[j]];
+      const std::uint8_t next_b = second[keys[j]];
+      if (!grow(lzw, with_a, next_a, next_b)) return grow(lzw, with_b, next_a, next_b);
+      if (!grow(lzw, with_b, next_a, next_b)) return false;
+    }
+    return false;
+  };
+
+  Matches matches;
+  matches.add(first[keys[0]]);
   for (std::size_t i = 1; i < n; ++i) {
     const std::uint8_t a = first[keys[i]];
     const std::uint8_t b = second[keys[i]];
-    if (count == 1) {
-      const std::uint16_t with_a = lzw.child(strings[0], a);
-      const std::uint16_t with_b = b == a ? 0 : lzw.child(strings[0], b);
-      if (with_a != 0 || with_b != 0) {
-        strings[0] = with_a != 0 ? with_a : with_b;
-        strings[1] = with_b;
-        count = with_a != 0 && with_b != 0 ? 2 : 1;
-        continue;
-      }
-    } else {
-      std::array<unsigned, max_strings> longer;
-      int grown = 0;
-      for (int s = 0; s < count && grown < max_strings; ++s) {
-        if (const std::uint16_t code = lzw.child(strings[s], a)) longer[grown++] = code;
-        if (b == a || grown == max_strings) continue;
-        if (const std::uint16_t code = lzw.child(strings[s], b)) longer[grown++] = code;
-      }
-      if (grown > 0) {
-        strings = longer;
-        count = grown;
-        continue;
-      }
-    }
+    if (grow(lzw, matches, a, b)) continue;
     // No string grows: the longest goes out, and the table learns it followed by the
-    // index the next string starts with. Of two, the one the table can already grow.
-    lzw.emit(strings[0]);
+    // index the next string starts with: of two, the one whose string reaches further.
+    lzw.emit(matches.codes[0]);
     std::uint8_t start = a;
-    if (b != a && i + 1 < n) {
-      const std::uint8_t a_next = first[keys[i + 1]];
-      const std::uint8_t b_next = second[keys[i + 1]];
-      const auto grows = [&](std::uint8_t index) {
-        return lzw.child(index, a_next) != 0 || lzw.child(index, b_next) != 0;
-      };
-      if (!grows(a) && grows(b)) start = b;
-    }
-    lzw.learn(strings[0], start);
-    strings[0] = start;
-    count = 1;
+    if (b != a && b_reaches_further(i, a, b)) start = b;
+    lzw.learn(matches.codes[0], start);
+    matches = {};
+    matches.add(start);
   }
-  return lzw.finish(strings[0]);
+  return lzw.finish(matches.codes[0]);
 }
 
 }  // namespace sundotte

@@ -4,7 +4,8 @@
 // A pixel may have a second choice: where the picture does not care which of two
 // indices a pixel gets (a pixel that did not change may be transparent or its own
 // colour), the code string grows with whichever of them the table already knows, and
-// each code is the longest string the table holds that fits the pixels.
+// each code is the longest string the table holds that fits the pixels. Where a string
+// starts at such a pixel, it starts with the index whose string reaches further.
 #pragma once
 
 #include <array>

@@ -20,8 +20,10 @@ namespace {
 constexpr std::array<std::string_view, 3> invisible_drivers{"offscreen", "dummy", "evdev"};
 
 std::vector<std::string_view> compiled_video_drivers() {
+  const int count = SDL_GetNumVideoDrivers();
   std::vector<std::string_view> names;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) names.emplace_back(SDL_GetVideoDriver(i));
+  names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) names.emplace_back(SDL_GetVideoDriver(i));
   return names;
 }
 

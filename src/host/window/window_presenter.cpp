@@ -98,7 +98,7 @@ void WindowPresenter::fill_texture(const PictureFit& fit) {
       for (int i = 0; i < fit.prescale_x; ++i) *row++ = colour;
     }
     for (int copy = 1; copy < fit.prescale_y; ++copy)
-      std::memcpy(out + copy * pitch, out, row_bytes);
+      std::memcpy(out + std::ptrdiff_t{copy} * pitch, out, row_bytes);
     out += static_cast<std::ptrdiff_t>(fit.prescale_y) * pitch;
   }
   SDL_UnlockTexture(texture_.get());

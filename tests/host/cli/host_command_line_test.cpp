@@ -17,7 +17,7 @@ HostOptions read(std::vector<std::string_view> args) {
 
 // The host error's one line, or "" when the arguments were taken.
 std::string error_of(std::vector<std::string_view> args) {
-  const std::string line = testing::host_error_of([&args] { read(args); });
+  std::string line = testing::host_error_of([&args] { read(args); });
   EXPECT_EQ(line.find('\n'), std::string::npos);
   return line;
 }
