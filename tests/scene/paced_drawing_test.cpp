@@ -22,8 +22,8 @@ using testing::ShowRun;
 using testing::TraceEvent;
 
 constexpr std::uint32_t noon_hundredths = 12 * 3600 * 100;
-constexpr std::size_t far_rows = 3 * 24;
-constexpr std::size_t grass_rows = far_rows + 4 * 32;
+constexpr std::size_t far_rows = std::size_t{3} * 24;
+constexpr std::size_t grass_rows = far_rows + std::size_t{4} * 32;
 
 struct PacedShow {
   int status = -1;
