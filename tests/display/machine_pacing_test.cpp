@@ -17,17 +17,17 @@
 #include "display/pattern_fill.hpp"
 #include "display/plot_point.hpp"
 #include "graphics_display.hpp"
-#include "support/test_port.hpp"
+#include "support/scripted_port.hpp"
 
 namespace sundotte {
 namespace {
 
-using testing::graphics_display;
-using testing::TestPort;
+using testing::in_graphics_mode;
+using testing::ScriptedPort;
 
 // A closed outline of 10 x 10 around (10, 10) to (19, 19) in attribute 8: 64 pixels inside.
 DisplayState display_with_outline() {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_line(display, at(10, 10), at(19, 19), 8, solid_style, LineKind::box);
   display.work = {};
   return display;
@@ -80,7 +80,7 @@ TEST(WorkCount, EachServiceCountsThePixelsItWritesOrExamines) {
        {12, 4}},
   };
   for (const Case& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     c.call(display);
     EXPECT_EQ(display.work.pixels, c.work.pixels) << c.what;
     EXPECT_EQ(display.work.commands, c.work.commands) << c.what;
@@ -108,8 +108,8 @@ int clears_for(double ticks) {
 }
 
 TEST(MachinePacing, AtTheInstantPaceTheClockStandsStillWhileTheMachineDraws) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(0, 0);
   for (int i = 0; i < clears_for(20); ++i) machine.clear_page();
   EXPECT_EQ(port.elapsed(), 0u);
@@ -121,8 +121,8 @@ TEST(MachinePacing, AtAPaceTheClockMovesOnAsTheDrawingPassesTicks) {
     std::uint32_t ticks;
   };
   for (const Case c : {Case{1.0, 20}, Case{4.0, 5}, Case{0.5, 40}}) {
-    TestPort port;
-    Machine machine(port, c.pace);
+    ScriptedPort port;
+    Machine machine(port, port, c.pace);
     machine.set_pages(0, 0);
     const std::uint32_t before = port.elapsed();
     for (int i = 0; i < clears_for(20.5); ++i) machine.clear_page();
@@ -131,8 +131,8 @@ TEST(MachinePacing, AtAPaceTheClockMovesOnAsTheDrawingPassesTicks) {
 }
 
 TEST(MachinePacing, TheHostSeesThePictureAsItStandsAtEachTick) {
-  TestPort port;
-  Machine machine(port, 1.0);
+  ScriptedPort port;
+  Machine machine(port, port, 1.0);
   machine.set_pages(0, 0);
   int rows_drawn = 0;
   std::vector<int> rows_seen;
@@ -153,9 +153,9 @@ TEST(MachinePacing, TheHostSeesThePictureAsItStandsAtEachTick) {
 }
 
 TEST(MachinePacing, AKeyArrivingWhileItDrawsWaitsForTheShowsPoll) {
-  TestPort port;
+  ScriptedPort port;
   port.key_at(3, 'k');
-  Machine machine(port, 1.0);
+  Machine machine(port, port, 1.0);
   machine.set_pages(0, 0);
   port.trace.clear();
   for (int i = 0; i < clears_for(6); ++i) machine.clear_page();
@@ -165,8 +165,8 @@ TEST(MachinePacing, AKeyArrivingWhileItDrawsWaitsForTheShowsPoll) {
 }
 
 TEST(MachinePacing, AWaitForTheClockStartsTheDrawingAgainAtATick) {
-  TestPort port;
-  Machine machine(port, 1.0);
+  ScriptedPort port;
+  Machine machine(port, port, 1.0);
   machine.set_pages(0, 0);
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < clears_for(0.9); ++i) machine.clear_page();

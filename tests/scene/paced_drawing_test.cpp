@@ -32,12 +32,13 @@ struct PacedShow {
 };
 
 PacedShow play(std::optional<double> pace, std::optional<std::uint32_t> key_at = std::nullopt) {
-  ShowRun run("/X/S1/D1", start_tick(noon_hundredths), pace);
-  if (key_at) run.port.key_at(*key_at);
+  std::vector<std::uint32_t> keys;
+  if (key_at) keys.push_back(*key_at);
+  ShowRun run("/X/S1/D1", start_tick(noon_hundredths), keys, pace);
   PacedShow show;
   show.status = run.run([](Show& s) { run_show(s); }).value_or(-1);
-  show.ticks = run.port.elapsed();
-  show.events = testing::trace_events(run.port.trace);
+  show.ticks = run.elapsed();
+  show.events = testing::trace_events(run.trace.lines);
   return show;
 }
 

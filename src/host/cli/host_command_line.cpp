@@ -55,6 +55,15 @@ std::vector<std::uint32_t> read_keys(std::string_view option, std::string_view t
   return keys;
 }
 
+// A word value as the user may type it: in any case, as the show's own options.
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 // The slowest pace taken: a hundred times slower than the period machine, the scene
 // then takes over an hour to draw.
 constexpr double slowest_pace = 0.01;
@@ -72,8 +81,9 @@ bool is_decimal(std::string_view text) {
 
 // instant: none; period: 1; else a decimal number, as 4 or 0.5.
 std::optional<double> read_pace(std::string_view option, std::string_view text) {
-  if (text == "instant") return std::nullopt;
-  if (text == "period") return 1.0;
+  const std::string word = lower_case(text);
+  if (word == "instant") return std::nullopt;
+  if (word == "period") return 1.0;
   constexpr std::size_t longest = 20;
   // The program keeps the C locale, so strtod's point is '.'.
   const double pace = text.size() <= longest && is_decimal(text)
@@ -135,7 +145,7 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--record-size") {
     if (value == "4:3") {
       options.record_size = RecordSize::four_three;
-    } else if (value == "native") {
+    } else if (lower_case(value) == "native") {
       options.record_size = RecordSize::native;
     } else {
       bad_option(option, "expects 4:3 or native");
@@ -147,8 +157,9 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--fullscreen") {
     options.fullscreen = true;
   } else if (name == "--aspect") {
-    if (value != "on" && value != "off") bad_option(option, "expects on or off");
-    options.aspect = value == "on";
+    const std::string word = lower_case(value);
+    if (word != "on" && word != "off") bad_option(option, "expects on or off");
+    options.aspect = word == "on";
   } else if (name == "--pace") {
     options.pace = read_pace(option, value);
   }

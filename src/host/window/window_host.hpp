@@ -11,7 +11,6 @@
 #include "display/host_port.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/trace/captures.hpp"
-#include "host/trace/terminal_output.hpp"
 #include "host/window/picture_watch.hpp"
 #include "host/window/real_clock.hpp"
 #include "host/window/window_presenter.hpp"
@@ -20,19 +19,18 @@ namespace sundotte {
 
 class WindowHost : public HostPort {
  public:
-  WindowHost(const HostOptions& options, Captures& captures, TerminalOutput terminal);
+  // The window counts ticks on the captures as they pass.
+  WindowHost(const HostOptions& options, Captures& captures);
   ~WindowHost() override;
 
   std::uint32_t clock_tick() override;
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
   void pump(const DisplayState& display, Keyboard& keys) override;
-  void event(std::string_view kind, std::string_view args) override;
-  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
-  void animation_begins(const DisplayState& display, bool ends_by_time) override;
 
   // The run has ended with `status`. After end_program the text screen it left (cleared,
-  // the prompt on its first row) stays a moment as the last picture; then the window closes.
-  void program_ends(const DisplayState& display, int status);
+  // the prompt on its first row) stays a moment as the last picture; then the window
+  // closes. The status the run ends with: a signal in that moment ends it with its own.
+  int program_ends(const DisplayState& display, int status);
 
  private:
   struct Window {
@@ -56,7 +54,6 @@ class WindowHost : public HostPort {
 
   const HostOptions& options_;
   Captures& captures_;
-  TerminalOutput terminal_;
   std::optional<Window> window_;
   std::uint64_t read_ticks_ = 0;  // ticks since the start when the show last read the clock
   std::optional<std::uint64_t> presented_at_;

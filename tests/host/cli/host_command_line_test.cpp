@@ -105,7 +105,7 @@ TEST(HostCommandLine, ReadsThePace) {
   EXPECT_EQ(read({}).pace, std::nullopt);
   for (std::string_view bad : {"--pace=0", "--pace=-1", "--pace=0.001", "--pace=fast", "--pace=4x",
                                "--pace=inf", "--pace=nan", "--pace=1e3", "--pace=+4",
-                               "--pace=Period", "--pace=", "--pace=4.", "--pace=.5"}) {
+                               "--pace=", "--pace=4.", "--pace=.5"}) {
     EXPECT_NE(error_of({bad}).find("--pace"), std::string::npos) << bad;
   }
 }
@@ -179,6 +179,16 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
     EXPECT_FALSE(options.aspect);
     EXPECT_NE(error_of({"--scale=0"}), "");
     EXPECT_NE(error_of({"--aspect=maybe"}), "");
+  }
+}
+
+TEST(HostCommandLine, TakesWordValuesInAnyCase) {
+  if (gif_options_built) {
+    EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
+  }
+  if (window_options_built) {
+    EXPECT_TRUE(read({"--aspect=ON"}).aspect);
+    EXPECT_FALSE(read({"--aspect=Off"}).aspect);
   }
 }
 
