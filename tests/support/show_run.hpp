@@ -65,8 +65,7 @@ class ShowRun {
  public:
   // keys: the ticks since start at which a Space press arrives; pace: as --pace gives it.
   explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0,
-                   std::vector<std::uint32_t> keys = {},
-                   std::optional<double> pace = std::nullopt)
+                   std::vector<std::uint32_t> keys = {}, std::optional<double> pace = std::nullopt)
       : host(start_tick, std::move(keys), captures),
         machine(host, captures, pace),
         show(machine, std::move(tail)) {}

@@ -103,9 +103,9 @@ TEST(HostCommandLine, ReadsThePace) {
   };
   for (const Case& c : cases) EXPECT_EQ(read({c.arg}).pace, c.pace) << c.arg;
   EXPECT_EQ(read({}).pace, std::nullopt);
-  for (std::string_view bad : {"--pace=0", "--pace=-1", "--pace=0.001", "--pace=fast", "--pace=4x",
-                               "--pace=inf", "--pace=nan", "--pace=1e3", "--pace=+4",
-                               "--pace=", "--pace=4.", "--pace=.5"}) {
+  for (std::string_view bad :
+       {"--pace=0", "--pace=-1", "--pace=0.001", "--pace=fast", "--pace=4x", "--pace=inf",
+        "--pace=nan", "--pace=1e3", "--pace=+4", "--pace=", "--pace=4.", "--pace=.5"}) {
     EXPECT_NE(error_of({bad}).find("--pace"), std::string::npos) << bad;
   }
 }
