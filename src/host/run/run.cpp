@@ -29,6 +29,7 @@
 #include "host/capture/gif_loop_recorder.hpp"
 #include "host/capture/gif_progress.hpp"
 #include "host/capture/gif_recorder.hpp"
+#include "host/capture/video_recorder.hpp"
 #endif
 #if SUNDOTTE_WINDOW
 #include "host/window/window_host.hpp"
@@ -82,8 +83,14 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
   }
   if (options.record_path) {
-    captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
-                                               gif_progress_stream(options.headless)));
+    std::ostream* progress = gif_progress_stream(options.headless);
+    if (options.record_format == RecordFormat::mp4) {
+      captures.add(
+          std::make_unique<VideoRecorder>(*options.record_path, options.record_size, progress));
+    } else {
+      captures.add(
+          std::make_unique<GifRecorder>(*options.record_path, options.record_size, progress));
+    }
   }
 #endif
   if (trace) captures.add(std::move(trace));
