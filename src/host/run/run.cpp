@@ -143,7 +143,7 @@ int play_with_captures(const HostOptions& options) {
   }
   HostPort& host = headless.emplace(program_start_tick(options), options.keys, captures);
 #endif
-  Machine machine(host, captures);
+  Machine machine(host, captures, options.pace);
   ProgramExit end = play(machine, options.tail);
 #if SUNDOTTE_WINDOW
   // A window that could not open: the show never began, and no output is written (the
