@@ -162,9 +162,8 @@ DrawStep p_command(DrawStringReader& reader) {
   return {'P', fill.value, border.value};
 }
 
-// The next command and its numbers, checked. A malformed text ends the run here.
-DrawStep read_step(DrawStringReader& reader) {
-  const DrawCommand command = reader.command();
+// The command's numbers, checked. A malformed text ends the run here.
+DrawStep read_step(DrawStringReader& reader, const DrawCommand& command) {
   if (const auto direction = move_direction(command.letter)) {
     return letter_move(reader, command.letter, *direction);
   }
@@ -249,20 +248,28 @@ void do_step(DisplayState& display, Marks& marks, const DrawStep& step) {
 
 DrawSteps::DrawSteps(std::string_view text) {
   DrawStringReader reader(text);
-  while (!reader.at_end()) steps_.push_back(read_step(reader));
+  while (!reader.at_end()) steps_.push_back(read_step(reader, reader.command()));
 }
 
 void draw_string(DisplayState& display, std::string_view text) {
   require_graphics(display, "draw_string");
   DrawStringReader reader(text);
   Marks marks;
-  while (!reader.at_end()) do_step(display, marks, read_step(reader));
+  while (!reader.at_end()) {
+    const DrawCommand command = reader.command();
+    ++display.work.commands;
+    do_step(display, marks, read_step(reader, command));
+  }
 }
 
+// Each command counts as read again: the machine reads it at every drawing.
 void draw_string(DisplayState& display, const DrawSteps& steps) {
   require_graphics(display, "draw_string");
   Marks marks;
-  for (const DrawStep& step : steps.steps()) do_step(display, marks, step);
+  for (const DrawStep& step : steps.steps()) {
+    ++display.work.commands;
+    do_step(display, marks, step);
+  }
 }
 
 }  // namespace sundotte
