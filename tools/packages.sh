@@ -42,6 +42,9 @@ test_packages=(
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
 web_packages=(emscripten nodejs)
 
+# What the web page's tests and benchmark need besides: the browser they drive.
+browser_packages=(chromium)
+
 # What making the Debian package and checking it needs besides the build's: the build
 # flags and dpkg-shlibdeps, and lintian.
 package_packages=(dpkg-dev lintian)

@@ -12,8 +12,7 @@
 #include "display/clock.hpp"
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "display/screen.hpp"
-#include "frame/show.hpp"
+#include "frame/play_show.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/cli/host_option_table.hpp"
@@ -92,18 +91,6 @@ std::uint32_t program_start_tick(const HostOptions& options) {
   return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
 }
 
-// The show from the prompt on the text screen to its end, as the status it ended with.
-ProgramExit play(Machine& machine, const std::string& tail) {
-  try {
-    show_prompt(machine.display(), tail.empty() ? "sundotte" : "sundotte " + tail);
-    Show show(machine, tail);
-    run_show(show);
-  } catch (const ProgramExit& end) {
-    return end;
-  }
-  return {exit_fatal, "the show came back without ending"};
-}
-
 }  // namespace
 
 int run(const HostOptions& options) {
@@ -140,7 +127,7 @@ int run(const HostOptions& options) {
       headless.emplace(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
 #endif
   Machine machine(host);
-  ProgramExit end = play(machine, options.tail);
+  ProgramExit end = play_show(machine, options.tail);
 #if SUNDOTTE_WINDOW
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {

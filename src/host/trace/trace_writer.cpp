@@ -6,10 +6,7 @@
 
 namespace sundotte {
 
-TraceWriter::TraceWriter(const std::filesystem::path& path) : file_(path) {}
-
-void TraceWriter::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
-  if (failed_) return;
+std::string trace_line(std::uint32_t tick, std::string_view kind, std::string_view args) {
   std::string line = std::to_string(tick);
   line += ' ';
   line += kind;
@@ -18,6 +15,14 @@ void TraceWriter::event(std::uint32_t tick, std::string_view kind, std::string_v
     line += args;
   }
   line += '\n';
+  return line;
+}
+
+TraceWriter::TraceWriter(const std::filesystem::path& path) : file_(path) {}
+
+void TraceWriter::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
+  if (failed_) return;
+  const std::string line = trace_line(tick, kind, args);
   try {
     file_.write(line);
   } catch (const ProgramExit&) {

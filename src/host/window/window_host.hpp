@@ -11,9 +11,9 @@
 #include "display/host_port.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/trace/captures.hpp"
+#include "host/trace/picture_watch.hpp"
+#include "host/trace/real_clock.hpp"
 #include "host/trace/terminal_output.hpp"
-#include "host/window/picture_watch.hpp"
-#include "host/window/real_clock.hpp"
 #include "host/window/window_presenter.hpp"
 
 namespace sundotte {

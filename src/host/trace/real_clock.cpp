@@ -1,4 +1,4 @@
-#include "host/window/real_clock.hpp"
+#include "host/trace/real_clock.hpp"
 
 #include "display/clock.hpp"
 #include "display/host_port.hpp"

@@ -1,4 +1,4 @@
-#include "host/window/picture_watch.hpp"
+#include "host/trace/picture_watch.hpp"
 
 namespace sundotte {
 

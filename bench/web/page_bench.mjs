@@ -1,0 +1,93 @@
+// The web page in Chromium (headless): the time from navigation to the first picture,
+// the scene's drawing (the title, the ghost and all eight frames, on the virtual clock),
+// and the main thread's CPU while a pause waits. Run by bench/page_bench.sh.
+//
+//   node bench/web/page_bench.mjs BUILD_WEB_DIR [RUNS]
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, resolve } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { createRequire } from "node:module";
+
+const require = createRequire(resolve("tests/host/browser/package.json"));
+const { chromium } = require("playwright-core");
+const webDir = resolve(process.argv[2]);
+const runs = Number(process.argv[3] || 5);
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+
+const server = createServer((request, response) => {
+  const name = new URL(request.url, "http://localhost").pathname;
+  try {
+    const body = readFileSync(join(webDir, name.slice(1).replace(/\.\./g, "")));
+    response.writeHead(200, { "Content-Type": types[extname(name)] || "application/octet-stream" });
+    response.end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const chromiumPath = process.env.SUNDOTTE_CHROMIUM ||
+  execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+});
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Navigation to the first picture in the canvas, in real time.
+const first = [];
+for (let k = 0; k < runs; ++k) {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
+  await page.waitForFunction(() => sundotte.firstPictureMs !== null);
+  first.push(await page.evaluate(() => sundotte.firstPictureMs));
+  await page.close();
+}
+console.log(`navigation to the first picture: median ${median(first).toFixed(1)} ms, ` +
+  `fastest ${Math.min(...first).toFixed(1)} ms, ${runs} loads`);
+
+// On the virtual clock the title's pause ends at tick 220, and the whole scene is drawn
+// before the first frame's tick ends at 220.
+for (const [kind, scene] of [["day", 1], ["night", 2], ["dawn", 3]]) {
+  const times = [];
+  for (let k = 0; k < runs; ++k) {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+      window.sundotte = { marks: {}, ontick(tick) { this.marks[tick] = performance.now(); } };
+    });
+    await page.goto(`${origin}/index.html?tail=/X/S${scene}/D1&clock=12:00:00&virtual=1`);
+    await page.waitForFunction(() => sundotte.ended !== null);
+    times.push(await page.evaluate(() => sundotte.marks[220] - sundotte.marks[219]));
+    await page.close();
+  }
+  console.log(`scene drawing, ${kind.padEnd(5)}: median ${median(times).toFixed(2)} ms, ` +
+    `fastest ${Math.min(...times).toFixed(2)} ms, ${runs} drawings`);
+}
+
+// The main thread's busy time over a second and a half of the credits' first pause of
+// two seconds (at tick 54 of /X), in real time.
+{
+  const page = await browser.newPage();
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
+  await page.waitForFunction(() => / pause 2\n/.test(sundotte.trace), null, { polling: 100 });
+  const busy = async () => {
+    const { metrics } = await cdp.send("Performance.getMetrics");
+    return Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
+  };
+  const before = await busy();
+  await sleep(1500);
+  const after = await busy();
+  const wall = after.Timestamp - before.Timestamp;
+  const task = after.TaskDuration - before.TaskDuration;
+  console.log(`main thread while a pause waits: ${((task / wall) * 100).toFixed(2)} % ` +
+    `(${(task * 1000).toFixed(1)} ms busy in ${(wall * 1000).toFixed(0)} ms)`);
+  await page.close();
+}
+
+await browser.close();
+server.close();
