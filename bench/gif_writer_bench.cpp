@@ -15,7 +15,7 @@ std::vector<ShownPicture> lawn_frames(int count) {
   ShownPicture picture;
   picture.width = screen_width;
   picture.height = screen_height;
-  picture.pixels.assign(screen_width * screen_height, 11);
+  picture.pixels.assign(page_pixels, 11);
   for (int a = 0; a < 8; ++a) {
     picture.palette[a] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(a * 7),
                           static_cast<std::uint8_t>(a)};

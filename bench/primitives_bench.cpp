@@ -61,7 +61,7 @@ void BM_FloodFillPage(benchmark::State& state) {
     state.PauseTiming();
     display.active().pixels.fill(0);
     state.ResumeTiming();
-    flood_fill(display, at(160, 100), fill, fill_is_border ? fill : 8);
+    flood_fill(display, at(160, 100), fill, static_cast<i16>(fill_is_border ? fill : 8));
     benchmark::DoNotOptimize(display.active().pixels.data());
   }
   state.SetItemsProcessed(state.iterations() * screen_width * screen_height);

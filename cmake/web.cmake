@@ -61,3 +61,30 @@ foreach(file index.html page.js)
 endforeach()
 add_custom_target(page-files ALL DEPENDS ${PAGE_FILES})
 add_dependencies(sundotte-page page-files)
+
+# The tests of the machine and the show code, which need no host: built with
+# GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run under node.
+if(SUNDOTTE_TESTS)
+  enable_testing()
+  set(GTEST_SOURCE /usr/src/googletest)
+  add_library(web_gtest STATIC ${GTEST_SOURCE}/googletest/src/gtest-all.cc
+                               ${GTEST_SOURCE}/googlemock/src/gmock-all.cc
+                               ${GTEST_SOURCE}/googlemock/src/gmock_main.cc)
+  target_include_directories(web_gtest SYSTEM PUBLIC
+                             ${GTEST_SOURCE}/googletest/include ${GTEST_SOURCE}/googlemock/include
+                             PRIVATE ${GTEST_SOURCE}/googletest ${GTEST_SOURCE}/googlemock)
+  target_compile_options(web_gtest PRIVATE -O1)  # the framework need not be fast, only quick to build
+  foreach(dir display frame palette intro scene)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    add_executable(test_${dir} ${test_sources})
+    target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    if(dir STREQUAL display)
+      target_link_libraries(test_${dir} PRIVATE sundotte_display web_gtest)
+    else()
+      target_link_libraries(test_${dir} PRIVATE sundotte_show web_gtest)
+    endif()
+    target_link_options(test_${dir} PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1)
+    set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME web.test_${dir} COMMAND node ${CMAKE_BINARY_DIR}/tests/test_${dir}.js)
+  endforeach()
+endif()

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -57,7 +58,7 @@ Picture icon(const Picture& page, const Crop& crop) {
     throw std::runtime_error("the page is smaller than the icon's square");
   }
   const int scale = crop.size / crop.side;
-  Picture out{crop.size, crop.size, std::vector<png_byte>(3 * crop.size * crop.size)};
+  Picture out{crop.size, crop.size, std::vector<png_byte>(std::size_t{3} * crop.size * crop.size)};
   for (int y = 0; y < crop.size; ++y) {
     for (int x = 0; x < crop.size; ++x) {
       const int from = 3 * ((crop.y + y / scale) * page.width + crop.x + x / scale);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,14 +17,17 @@ inline constexpr int screen_height = 200;
 inline constexpr int page_count = 8;
 inline constexpr int text_columns = 80;  // the start-up text screen
 inline constexpr int text_rows = 25;
+inline constexpr std::size_t page_pixels = std::size_t{screen_width} * screen_height;
+inline constexpr std::size_t text_cells = std::size_t{text_columns} * text_rows;
 inline constexpr int graphics_columns = 40;  // text grid of the graphics mode
 inline constexpr int graphics_mode_number = 7;
 inline constexpr int mode_aspect_256ths = 213;  // circles and turned moves shrink y by 213/256
 
-// The clip window: the whole screen, never narrowed. Nothing is drawn outside it.
+// The clip window: the whole screen, never narrowed. Nothing is drawn outside it. Taken
+// in 64 bits, so that a point far outside cannot wrap into it.
 inline constexpr int clip_right = screen_width - 1;
 inline constexpr int clip_bottom = screen_height - 1;
-inline constexpr bool in_clip_window(int x, int y) {
+inline constexpr bool in_clip_window(std::int64_t x, std::int64_t y) {
   return x >= 0 && x <= clip_right && y >= 0 && y <= clip_bottom;
 }
 
@@ -31,7 +35,7 @@ enum class ScreenMode { text, graphics };
 
 // One page of the graphics mode: 320 x 200 attributes 0-15, row by row.
 struct Page {
-  std::array<std::uint8_t, screen_width * screen_height> pixels{};
+  std::array<std::uint8_t, page_pixels> pixels{};
   std::uint8_t& at(int x, int y) { return pixels[y * screen_width + x]; }
   std::uint8_t at(int x, int y) const { return pixels[y * screen_width + x]; }
 };
@@ -49,7 +53,7 @@ struct TextCell {
 
 // The 80 x 25 colour text screen the program is started from and returns to.
 struct TextScreen {
-  std::array<TextCell, text_columns * text_rows> cells{};
+  std::array<TextCell, text_cells> cells{};
   TextCursor cursor;
   std::uint8_t colour = 7;  // foreground of following text; the background stays black
   TextCell& at(int row, int column) { return cells[(row - 1) * text_columns + (column - 1)]; }

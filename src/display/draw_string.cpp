@@ -72,8 +72,8 @@ void finish_move(DisplayState& display, Marks& marks, Point target, int fraction
 // A move by offsets: scaled by S / 4 if S is set, then turned if a turn is set.
 void move_by(DisplayState& display, Marks& marks, i16 mx, i16 my) {
   if (display.scale != 0) {
-    mx = static_cast<i16>(low_16_bits(mx * display.scale) / 4);
-    my = static_cast<i16>(low_16_bits(my * display.scale) / 4);
+    mx = static_cast<i16>(low_16_bits(std::int64_t{mx} * display.scale) / 4);
+    my = static_cast<i16>(low_16_bits(std::int64_t{my} * display.scale) / 4);
   }
   const Point pen = display.pen;
   int fraction_x = display.fraction_x;
@@ -130,7 +130,7 @@ bool letter_move(DisplayState& display, Marks& marks, DrawStringReader& reader, 
       return false;
   }
   const i16 n = reader.number_follows() ? low_16_bits(reader.number().value) : i16{1};
-  move_by(display, marks, low_16_bits(ux * n), low_16_bits(uy * n));
+  move_by(display, marks, low_16_bits(std::int64_t{ux} * n), low_16_bits(std::int64_t{uy} * n));
   return true;
 }
 

@@ -47,8 +47,8 @@ class DrawStringReader {
   // The separator of the two numbers of M and P.
   void comma(std::string_view problem);
 
-  // The letter that must come next (the A of TA), in either case.
-  void letter(char capital, std::string_view problem);
+  // The letter that must come next, `wanted` as a capital (the A of TA), in either case.
+  void letter(char wanted, std::string_view problem);
 
   // Ends the run with a message naming the character at `index` (or the end of the text).
   [[noreturn]] void fail_at(std::size_t index, std::string_view problem) const;

@@ -17,8 +17,8 @@ void flood_fill(DisplayState& display, PointArg point, i16 fill, i16 border) {
   const std::uint8_t b = border_attribute(border, f);
   Page& page = display.active();
   const PaintStretch paint = [&page, f](int y, int x0, int x1) {
-    auto first = page.pixels.begin() + y * screen_width + x0;
-    auto last = page.pixels.begin() + y * screen_width + x1 + 1;
+    auto first = page.pixels.begin() + std::ptrdiff_t{y} * screen_width + x0;
+    auto last = page.pixels.begin() + std::ptrdiff_t{y} * screen_width + x1 + 1;
     const bool changed = std::any_of(first, last, [f](std::uint8_t p) { return p != f; });
     std::fill(first, last, f);
     return changed;

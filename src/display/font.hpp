@@ -7,7 +7,7 @@
 
 namespace sundotte {
 
-using Glyph8 = std::array<std::uint8_t, 8>;    // one byte a row, leftmost pixel in the top bit
+using Glyph8 = std::array<std::uint8_t, 8>;  // one byte a row, leftmost pixel in the top bit
 using Glyph16 = std::array<std::uint8_t, 16>;
 
 const Glyph8& glyph8(std::uint8_t cp437);

@@ -88,7 +88,7 @@ std::optional<std::pair<End, End>> clip(End e, End s) {
 
 // Sets pixels of one row, x0 <= x1, all inside the window.
 void fill_run(Page& page, int y, int x0, int x1, std::uint8_t attribute) {
-  auto row = page.pixels.begin() + y * screen_width;
+  auto row = page.pixels.begin() + std::ptrdiff_t{y} * screen_width;
   std::fill(row + x0, row + x1 + 1, attribute);
 }
 
@@ -194,8 +194,8 @@ void filled_box(Page& page, End p1, End p2, std::uint8_t attribute) {
   if (left > right || top > bottom) return;
   if (left == 0 && right == clip_right) {
     // Whole rows lie one after the other: one stretch of memory (the skies, the rails).
-    auto first = page.pixels.begin() + top * screen_width;
-    std::fill(first, first + (bottom - top + 1) * screen_width, attribute);
+    auto first = page.pixels.begin() + std::ptrdiff_t{top} * screen_width;
+    std::fill(first, first + std::ptrdiff_t{bottom - top + 1} * screen_width, attribute);
     return;
   }
   for (int y = top; y <= bottom; ++y) fill_run(page, y, left, right, attribute);

@@ -90,7 +90,7 @@ void Machine::sleep_until_next_tick() {
 
 std::string Machine::poll_key() {
   port_.pump(display_, keyboard_);
-  const std::string key = keyboard_.take();
+  std::string key = keyboard_.take();
   std::string codes;
   for (const char c : key) {
     if (!codes.empty()) codes += "+";

@@ -7,7 +7,9 @@
 namespace sundotte {
 
 // The nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline long double round_even(long double v) { return std::nearbyint(v); }
+inline long double round_even(long double v) {
+  return std::nearbyint(v);
+}
 
 // Storing a real into a 16-bit integer variable. The program never stores a value
 // outside the 16-bit range; such a value keeps its low 16 bits.
@@ -22,6 +24,8 @@ inline std::int16_t point_coordinate(float v) {
 }
 
 // The program's integer part: the greatest whole number not above v, still a real.
-inline long double floor_real(long double v) { return std::floor(v); }
+inline long double floor_real(long double v) {
+  return std::floor(v);
+}
 
 }  // namespace sundotte

@@ -25,6 +25,8 @@ struct ShownPicture {
 ShownPicture shown_picture(const DisplayState& display);
 
 // A 6-bit intensity as an 8-bit one: (v * 255 + 31) / 63.
-inline std::uint8_t to_8bit(std::uint8_t v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); }
+inline std::uint8_t to_8bit(std::uint8_t v) {
+  return static_cast<std::uint8_t>((v * 255 + 31) / 63);
+}
 
 }  // namespace sundotte

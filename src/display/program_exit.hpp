@@ -6,7 +6,8 @@
 namespace sundotte {
 
 struct ProgramExit {
-  int status = 0;       // 0 the show's end, 1 a fatal error of the services, 2 a host error, 128+N a signal
+  int status =
+      0;  // 0 the show's end, 1 a fatal error of the services, 2 a host error, 128+N a signal
   std::string message;  // printed on stderr when not empty
 };
 

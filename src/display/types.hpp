@@ -33,9 +33,15 @@ struct PointArg {
   float real_y = 0.0f;
 };
 
-inline PointArg at(i16 x, i16 y) { return {PointArg::Form::absolute, x, y, 0.0f, 0.0f}; }
-inline PointArg step(i16 dx, i16 dy) { return {PointArg::Form::relative, dx, dy, 0.0f, 0.0f}; }
-inline PointArg at_reals(float x, float y) { return {PointArg::Form::reals, 0, 0, x, y}; }
+inline PointArg at(i16 x, i16 y) {
+  return {PointArg::Form::absolute, x, y, 0.0f, 0.0f};
+}
+inline PointArg step(i16 dx, i16 dy) {
+  return {PointArg::Form::relative, dx, dy, 0.0f, 0.0f};
+}
+inline PointArg at_reals(float x, float y) {
+  return {PointArg::Form::reals, 0, 0, x, y};
+}
 
 // draw_line's kind: 0 a line, 1 a box outline, 2 a filled box.
 enum class LineKind { line = 0, box = 1, filled_box = 2 };

@@ -138,6 +138,9 @@ void draw_near_grass(Show& show) {
             static_cast<float>(x - static_cast<long double>(show.row_shift) / 5 + 2);
         const auto speck_y = static_cast<float>(show.row_y + 10);
         show.machine.plot_point(at_reals(speck_x, speck_y), speck_colour);
+        // Tall blades on the rows above the bladeless one up to a column, and on every row
+        // below it all along: two cases, kept apart as they are told.
+        // NOLINTNEXTLINE(bugprone-branch-clone)
         if (row < bladeless_row && x < tall_blades_before_x) {
           draw_blade(show, x, tall_blade(show));
         } else if (row < bladeless_row && x > short_blades_after_x) {

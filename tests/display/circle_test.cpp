@@ -123,6 +123,14 @@ TEST(DrawCircle, ClipsToTheScreenAndLeavesThePenAtTheCentre) {
   EXPECT_EQ(display.current_drawing_colour, 9);
 }
 
+TEST(DrawCircle, PointsBeyondThirtyTwoBitsDoNotWrapOntoTheScreen) {
+  // Aspect -127 scales y by -32512/256: at this radius the top point lies 2^32 - 16 rows
+  // above the centre, which in 32 bits is 16 rows below it, on the screen.
+  DisplayState display = graphics_display();
+  draw_circle(display, at(160, 100), 33'818'640.0f, 15, -127.0f);
+  EXPECT_EQ(lit(display.active()), Pixels{});
+}
+
 TEST(DrawCircle, BadArgumentsAreFatalAndDrawNothing) {
   const struct {
     float radius;

@@ -338,6 +338,7 @@ TEST_F(DrawStringTest, TheShowsOwnStringsAreWellFormed) {
       "c0;bm 140,99;L20u15E10F10D15R10U15H10L10f10r10",
       "ta0",
       "C6;BM  2,97; D4U4ED5U5URD6U6FD4C5D3U7D2ED5U5",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one string split over two lines.
       "ta0;c8;bm 97,145;u10;m+5,-8;r30m+5,+11;l13d10l1r1f5u10h5f5r10f2r20e2r10d10l10g2l20h2l10bm+"
       "44,+0;",
       "e5r4l4u10g5e5u5l10m-10,+5l20r20u1h4l18r18u 12",

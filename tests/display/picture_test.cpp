@@ -41,11 +41,12 @@ TEST(ShownPicture, StartUpTextScreenShowsThePromptInLightGrey) {
   }
   // The ninth column of every cell and everything after the prompt is background.
   for (int y = 0; y < 400; ++y) {
-    for (int column = 1; column <= 80; ++column) {
+    for (std::size_t column = 1; column <= 80; ++column) {
       ASSERT_EQ(picture.pixels[static_cast<std::size_t>(y) * 720 + column * 9 - 1], 0);
     }
   }
-  for (std::size_t p = 16 * 720; p < picture.pixels.size(); ++p) ASSERT_EQ(picture.pixels[p], 0);
+  for (std::size_t p = std::size_t{16} * 720; p < picture.pixels.size(); ++p)
+    ASSERT_EQ(picture.pixels[p], 0);
   EXPECT_EQ(display.text_screen.cursor.row, 2);
   EXPECT_EQ(display.text_screen.cursor.column, 1);
   EXPECT_EQ(picture.palette[7], (Rgb{42, 42, 42}));

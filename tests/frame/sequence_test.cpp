@@ -23,8 +23,9 @@ TEST(Sequence, OpensWithTheStartFadeThenTheGraphicsModeWithBlackEntries) {
 
   const std::vector<std::string> expected = testing::opening_trace();
   ASSERT_GE(run.port.trace.size(), expected.size());
-  const std::vector<std::string> opening(run.port.trace.begin(),
-                                         run.port.trace.begin() + expected.size());
+  const std::vector<std::string> opening(
+      run.port.trace.begin(),
+      run.port.trace.begin() + static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(opening, expected);
   // Then the credits' first ramp, its first level one tick later.
   EXPECT_EQ(run.port.trace[expected.size()], "42 dac 1 0 0 0");

@@ -13,7 +13,7 @@ namespace {
 using testing::SceneShow;
 
 TEST(LawnmowerBody, LeavesThePenAtTheSamePointWhateverTheEngineLift) {
-  for (i16 lift : {0, 1}) {
+  for (const i16 lift : {i16{0}, i16{1}}) {
     SceneShow s;
     s.machine.draw_string("ta351");  // the tread marks of the page before leave an angle
     s.show.engine_lift = lift;

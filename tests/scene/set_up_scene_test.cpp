@@ -154,7 +154,7 @@ TEST(SetUpScene, KeepsTheGhostTheStoryDrew) {
 }
 
 TEST(SetUpScene, TwoRunsGiveTheSamePagesAndTrace) {
-  for (i16 kind : {1, 2, 3}) {
+  for (const i16 kind : {i16{1}, i16{2}, i16{3}}) {
     Settings settings = scene_options(kind);
     settings.anim_seconds = 1.0f;
     const SceneRun first = run_scene(settings, 1000);

@@ -26,7 +26,7 @@ class ShowRun {
   std::optional<int> run(const std::function<void(Show&)>& routine,
                          std::uint32_t stop_at = std::numeric_limits<std::uint32_t>::max()) {
     auto inner = port.on_wait;
-    port.on_wait = [this, inner, stop_at](std::uint32_t elapsed, Keyboard& keys) {
+    port.on_wait = [inner, stop_at](std::uint32_t elapsed, Keyboard& keys) {
       if (inner) inner(elapsed, keys);
       if (elapsed >= stop_at) throw Stop{};
     };

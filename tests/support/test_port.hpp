@@ -36,7 +36,7 @@ class TestPort : public HostPort {
 
   void event(std::string_view kind, std::string_view args) override {
     std::string line = std::to_string(elapsed_) + " " + std::string(kind);
-    if (!args.empty()) line += " " + std::string(args);
+    if (!args.empty()) line.append(" ").append(args);
     trace.push_back(std::move(line));
   }
 

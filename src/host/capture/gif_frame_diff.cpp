@@ -77,8 +77,8 @@ CanvasBox GifCanvas::changed_on_same_screen(const ShownPicture& before,
     if (row != last_row) {
       last_row = row;
       first_x = -1;
-      const std::uint8_t* b = before.pixels.data() + row * width;
-      const std::uint8_t* a = after.pixels.data() + row * width;
+      const std::uint8_t* b = before.pixels.data() + std::ptrdiff_t{row} * width;
+      const std::uint8_t* a = after.pixels.data() + std::ptrdiff_t{row} * width;
       if (same_colours && std::memcmp(a, b, width) == 0) continue;
       const auto changed = [&](int x) {
         return columns.first[x] >= 0 && changes[b[x] << 4 | a[x]];
@@ -116,8 +116,8 @@ CanvasBox GifCanvas::changed_across_screens(const ShownPicture& before,
       last_from_row = from_row;
       last_to_row = to_row;
       first_x = -1;
-      const std::uint8_t* b = before.pixels.data() + from_row * before.width;
-      const std::uint8_t* a = after.pixels.data() + to_row * after.width;
+      const std::uint8_t* b = before.pixels.data() + std::ptrdiff_t{from_row} * before.width;
+      const std::uint8_t* a = after.pixels.data() + std::ptrdiff_t{to_row} * after.width;
       for (int x = 0; x < width(); ++x) {
         if (changes[b[from.columns[x]] << 4 | a[to.columns[x]]]) {
           if (first_x < 0) first_x = x;

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> scale_for_gif(const ShownPicture& picture, RecordSize 
   std::vector<std::uint8_t> canvas;
   canvas.reserve(scaling.rows.size() * scaling.columns.size());
   for (const std::uint16_t row : scaling.rows) {
-    const std::uint8_t* source = picture.pixels.data() + row * picture.width;
+    const std::uint8_t* source = picture.pixels.data() + std::ptrdiff_t{row} * picture.width;
     for (const std::uint16_t column : scaling.columns) canvas.push_back(source[column]);
   }
   return canvas;

@@ -131,7 +131,8 @@ GifWriter::Image GifWriter::opaque_image(const ShownPicture& picture, const Canv
       std::memcpy(out, out - box.width, box.width);
       continue;
     }
-    const std::uint8_t* row = picture.pixels.data() + scaling.rows[y] * picture.width;
+    const std::uint8_t* row =
+        picture.pixels.data() + std::ptrdiff_t{scaling.rows[y]} * picture.width;
     for (int x = 0; x < box.width; ++x) {
       const std::uint8_t attribute = row[scaling.columns[box.left + x]];
       int& index = index_of[attribute];
@@ -162,8 +163,8 @@ GifWriter::Image GifWriter::image_over_last(const ShownPicture& picture,
       std::memcpy(out, out - box.width, box.width);
       continue;
     }
-    const std::uint8_t* before = last.pixels.data() + from.rows[y] * last.width;
-    const std::uint8_t* after = picture.pixels.data() + to.rows[y] * picture.width;
+    const std::uint8_t* before = last.pixels.data() + std::ptrdiff_t{from.rows[y]} * last.width;
+    const std::uint8_t* after = picture.pixels.data() + std::ptrdiff_t{to.rows[y]} * picture.width;
     const std::uint16_t* from_column = from.columns.data() + box.left;
     const std::uint16_t* to_column = to.columns.data() + box.left;
     for (int x = 0; x < box.width; ++x) {

@@ -20,6 +20,7 @@ void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display) 
     palette[attribute] = display.dac[display.attribute_table[attribute]];
   }
   std::vector<FileContents> files;
+  files.reserve(page_count);
   for (int page = 0; page < page_count; ++page) {
     files.push_back({dir_ / ("page" + std::to_string(page) + ".png"),
                      encode_png({screen_width, screen_height,

@@ -54,6 +54,15 @@ std::vector<std::uint32_t> read_keys(std::string_view option, std::string_view t
   return keys;
 }
 
+// A word value as the user may type it: in any case, as the show's own options.
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 ScreenshotRequest read_screenshot(std::string_view option, std::string_view text) {
   std::size_t colon = text.find(':');
   std::optional<std::uint32_t> tick =
@@ -102,7 +111,7 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--record-size") {
     if (value == "4:3") {
       options.record_size = RecordSize::four_three;
-    } else if (value == "native") {
+    } else if (lower_case(value) == "native") {
       options.record_size = RecordSize::native;
     } else {
       bad_option(option, "expects 4:3 or native");
@@ -114,8 +123,9 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--fullscreen") {
     options.fullscreen = true;
   } else if (name == "--aspect") {
-    if (value != "on" && value != "off") bad_option(option, "expects on or off");
-    options.aspect = value == "on";
+    const std::string word = lower_case(value);
+    if (word != "on" && word != "off") bad_option(option, "expects on or off");
+    options.aspect = word == "on";
   }
 }
 

@@ -46,7 +46,7 @@ std::span<const HostOptionEntry> host_option_table() {
 
 std::string option_usage(const HostOptionEntry& entry) {
   std::string usage(entry.name);
-  if (!entry.argument.empty()) usage += "=" + std::string(entry.argument);
+  if (!entry.argument.empty()) usage.append("=").append(entry.argument);
   return usage;
 }
 

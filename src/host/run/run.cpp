@@ -131,7 +131,7 @@ int run(const HostOptions& options) {
 #if SUNDOTTE_WINDOW
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
-    window->program_ends(machine.display(), end.status);
+    end.status = window->program_ends(machine.display(), end.status);
     window.reset();
   }
 #endif

@@ -16,8 +16,9 @@ namespace {
 
 // ".NAME.PID-N.tmp" beside NAME: hidden, and unique in this process.
 std::filesystem::path temporary_name(const std::filesystem::path& path, int attempt) {
-  std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                     std::to_string(attempt) + ".tmp";
+  const std::string file = path.filename().string();
+  const std::string name =
+      "." + file + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
   return path.parent_path() / name;
 }
 

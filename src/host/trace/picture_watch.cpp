@@ -11,8 +11,7 @@ bool same_colours(const DisplayState& display, const std::array<Rgb, 16>& colour
   return true;
 }
 
-bool same_cells(const TextScreen& screen,
-                const std::array<TextCell, text_columns * text_rows>& cells) {
+bool same_cells(const TextScreen& screen, const std::array<TextCell, text_cells>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (screen.cells[i].character != cells[i].character ||
         screen.cells[i].attribute != cells[i].attribute) {

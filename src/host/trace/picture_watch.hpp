@@ -22,7 +22,7 @@ class PictureWatch {
   ScreenMode mode_ = ScreenMode::text;
   std::array<Rgb, 16> colours_{};
   Page page_{};
-  std::array<TextCell, text_columns * text_rows> cells_{};
+  std::array<TextCell, text_cells> cells_{};
 };
 
 }  // namespace sundotte

@@ -11,8 +11,9 @@ std::uint32_t local_time_hundredths() {
   localtime_r(&now.tv_sec, &local);
   // A leap second (tm_sec 60) is held at the day's last second.
   int seconds = local.tm_sec > 59 ? 59 : local.tm_sec;
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + seconds) * 100 +
-                                    now.tv_nsec / 10'000'000);
+  return static_cast<std::uint32_t>(
+      std::int64_t{(local.tm_hour * 60 + local.tm_min) * 60 + seconds} * 100 +
+      now.tv_nsec / 10'000'000);
 }
 
 }  // namespace sundotte

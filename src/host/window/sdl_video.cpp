@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#if SUNDOTTE_X11
 #include "host/window/x_errors.hpp"
-#endif
 
 namespace sundotte {
 
@@ -20,8 +18,10 @@ namespace {
 constexpr std::array<std::string_view, 3> invisible_drivers{"offscreen", "dummy", "evdev"};
 
 std::vector<std::string_view> compiled_video_drivers() {
+  const int count = SDL_GetNumVideoDrivers();
   std::vector<std::string_view> names;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) names.emplace_back(SDL_GetVideoDriver(i));
+  names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) names.emplace_back(SDL_GetVideoDriver(i));
   return names;
 }
 
@@ -66,15 +66,14 @@ SdlVideo::SdlVideo() {
     if (real.empty()) no_display("this SDL has no video driver that shows a window");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, real.c_str());
   }
-#if SUNDOTTE_X11
   // Before SDL opens the display: SDL keeps the handler it finds and puts it back when
   // it closes the display, which is when an error of a late request is read.
-  pass_over_x_request_errors();
-#endif
+  take_x_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
 }
 
 SdlVideo::~SdlVideo() {
+  if (x_connection_lost()) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }

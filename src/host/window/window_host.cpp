@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace {
 
 // How long the text screen that end_program leaves stays before the window closes.
 constexpr std::chrono::milliseconds final_screen_hold{500};
+
+// The longest the window sleeps at once: SIGINT and SIGTERM are seen when it wakes.
+constexpr std::chrono::milliseconds longest_sleep{50};
 
 bool stats_asked() {
   const char* value = std::getenv("SUNDOTTE_STATS");
@@ -98,9 +102,9 @@ void WindowHost::animation_begins(const DisplayState& display, bool) {
   captures_.animation_begins(display);
 }
 
-void WindowHost::program_ends(const DisplayState& display, int status) {
+int WindowHost::program_ends(const DisplayState& display, int status) {
   // A closed window, an error or a signal ends the run at once.
-  if (!window_ || closed_ || status != 0) return;
+  if (!window_ || closed_ || status != 0) return status;
   present(display);
   const auto start = std::chrono::steady_clock::now();
   const auto until = start + final_screen_hold;
@@ -109,6 +113,8 @@ void WindowHost::program_ends(const DisplayState& display, int status) {
     if (redraw_wanted_) redraw();
   }
   held_ = std::chrono::steady_clock::now() - start;
+  // A signal in the hold ends it at once, with the signal's status.
+  return stop_signal() != 0 ? 128 + stop_signal() : status;
 }
 
 WindowHost::Window& WindowHost::open() {
@@ -159,6 +165,9 @@ void WindowHost::take_event(const SDL_Event& event, Keyboard* keys) {
     case SDL_QUIT:
       closed_ = true;
       break;
+    case SDL_SYSWMEVENT:
+      if (window_->presenter.destroyed_by(event)) closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -192,8 +201,10 @@ void WindowHost::take_event(const SDL_Event& event, Keyboard* keys) {
 void WindowHost::sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys) {
   const auto left = until - std::chrono::steady_clock::now();
   if (left <= std::chrono::steady_clock::duration::zero()) return;
-  // Whole milliseconds, rounded up, so that the sleep never ends before `until`.
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  // Whole milliseconds, rounded up, so that the sleep never ends before `until`; a
+  // signal does not wake SDL's wait, so no sleep is longer than the time it may take.
+  const auto ms =
+      std::min(std::chrono::ceil<std::chrono::milliseconds>(left), longest_sleep).count();
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0) take_events(keys, &event);
 }

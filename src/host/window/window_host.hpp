@@ -31,8 +31,9 @@ class WindowHost : public HostPort {
   void animation_begins(const DisplayState& display, bool ends_by_time) override;
 
   // The run has ended with `status`. After end_program the text screen it left (cleared,
-  // the prompt on its first row) stays a moment as the last picture; then the window closes.
-  void program_ends(const DisplayState& display, int status);
+  // the prompt on its first row) stays a moment as the last picture; then the window
+  // closes. The status the run ends with: a signal in that moment ends it with its own.
+  int program_ends(const DisplayState& display, int status);
 
  private:
   struct Window {

@@ -91,7 +91,7 @@ TEST(GifLzw, APixelWithAChoiceTakesOneOfItsTwoIndices) {
   choices.first = {0, 1, 2, 3};
   choices.second = {0, 0, 2, 2};
   std::mt19937 random(11);
-  std::vector<std::uint8_t> keys(640 * 480);
+  std::vector<std::uint8_t> keys(std::size_t{640} * 480);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const bool left = i % 640 < 320;
     const bool free = random() % 3 != 0;

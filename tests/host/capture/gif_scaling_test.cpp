@@ -71,7 +71,7 @@ TEST(GifScaling, ScaledPictureCarriesEachSourcePixel) {
   ShownPicture picture;
   picture.width = 320;
   picture.height = 200;
-  picture.pixels.assign(320 * 200, 0);
+  picture.pixels.assign(std::size_t{320} * 200, 0);
   picture.pixels[1 * 320 + 10] = 9;  // row 1 is copied three times at 4:3
 
   const std::vector<std::uint8_t> canvas = scale_for_gif(picture, RecordSize::four_three);

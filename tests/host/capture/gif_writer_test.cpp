@@ -36,7 +36,7 @@ ShownPicture graphics_picture() {
   ShownPicture picture;
   picture.width = 320;
   picture.height = 200;
-  picture.pixels.assign(320 * 200, 0);
+  picture.pixels.assign(std::size_t{320} * 200, 0);
   picture.palette = graphics_colours;
   return picture;
 }
@@ -46,7 +46,7 @@ ShownPicture text_picture() {
   picture.width = 720;
   picture.height = 400;
   picture.text_screen = true;
-  picture.pixels.assign(720 * 400, 0);
+  picture.pixels.assign(std::size_t{720} * 400, 0);
   picture.palette = graphics_colours;
   return picture;
 }

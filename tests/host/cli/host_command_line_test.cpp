@@ -17,7 +17,7 @@ HostOptions read(std::vector<std::string_view> args) {
 
 // The host error's one line, or "" when the arguments were taken.
 std::string error_of(std::vector<std::string_view> args) {
-  const std::string line = testing::host_error_of([&args] { read(args); });
+  std::string line = testing::host_error_of([&args] { read(args); });
   EXPECT_EQ(line.find('\n'), std::string::npos);
   return line;
 }
@@ -157,6 +157,16 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
     EXPECT_FALSE(options.aspect);
     EXPECT_NE(error_of({"--scale=0"}), "");
     EXPECT_NE(error_of({"--aspect=maybe"}), "");
+  }
+}
+
+TEST(HostCommandLine, TakesWordValuesInAnyCase) {
+  if (gif_options_built) {
+    EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
+  }
+  if (window_options_built) {
+    EXPECT_TRUE(read({"--aspect=ON"}).aspect);
+    EXPECT_FALSE(read({"--aspect=Off"}).aspect);
   }
 }
 

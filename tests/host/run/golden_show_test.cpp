@@ -44,7 +44,7 @@ IndexedPicture columns_picture(int width, int height) {
 }
 
 void set_pixel(IndexedPicture& picture, int x, int y, std::uint8_t value) {
-  picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = value;
+  picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = value;
 }
 
 TEST(PictureDiff, OneChangedPixelIsNamedWithTheNeighbourhoodOfBothPictures) {

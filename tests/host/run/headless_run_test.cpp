@@ -176,7 +176,7 @@ TEST_F(HeadlessRun, BadHostInputIsOneLineAndStatusTwoAndLeavesNothing) {
   };
   for (const std::vector<std::string>& args : cases) {
     Outcome outcome = run(args);
-    std::string said = args[args.size() - 2];
+    const std::string& said = args[args.size() - 2];
     EXPECT_EQ(outcome.status, 2) << said;
     EXPECT_EQ(lines_of(outcome.err).size(), 1u) << said << ": " << outcome.err;
     EXPECT_TRUE(outcome.err.starts_with("sundotte: ")) << outcome.err;
