@@ -11,19 +11,13 @@ source "$root/tools/packages.sh"
 
 runs="${1:-5}"
 install_missing_packages "${build_packages[@]}" "${web_packages[@]}" gzip
-if [ -z "${SUNDOTTE_CHROMIUM:-}" ]; then
-  install_missing_packages "${browser_packages[@]}"
-fi
-if ! command -v npm >/dev/null; then
-  install_missing_packages npm
-fi
+install_browser_tools
 cd "$root"
 jobs="$(build_jobs)"
 cmake --preset default -DSUNDOTTE_BENCH=ON >/dev/null
 cmake --build --preset default --target scene_timing -j "$jobs" >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web --target sundotte-page -j "$jobs" >/dev/null
-npm ci --prefix tests/host/browser --no-audit --no-fund --loglevel=error
 
 echo "Scene drawing, native:"
 build/default/scene_timing 2

@@ -3,38 +3,14 @@
 // and the main thread's CPU while a pause waits. Run by bench/page_bench.sh.
 //
 //   node bench/web/page_bench.mjs BUILD_WEB_DIR [RUNS]
-import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { createRequire } from "node:module";
+import { launchChromium, servePage } from "../../tests/host/browser/chromium_page.mjs";
 
-const require = createRequire(resolve("tests/host/browser/package.json"));
-const { chromium } = require("playwright-core");
 const webDir = resolve(process.argv[2]);
 const runs = Number(process.argv[3] || 5);
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
-
-const server = createServer((request, response) => {
-  const name = new URL(request.url, "http://localhost").pathname;
-  try {
-    const body = readFileSync(join(webDir, name.slice(1).replace(/\.\./g, "")));
-    response.writeHead(200, { "Content-Type": types[extname(name)] || "application/octet-stream" });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const chromiumPath = process.env.SUNDOTTE_CHROMIUM ||
-  execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { server, origin } = await servePage(webDir);
+const browser = await launchChromium();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Navigation to the first picture in the canvas, in real time.

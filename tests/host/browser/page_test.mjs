@@ -3,16 +3,13 @@
 // pixel for pixel, a key press in real time, and the address that the form builds.
 //
 //   node tests/host/browser/page_test.mjs BUILD_WEB_DIR NATIVE_SUNDOTTE
-//
-// Chromium is `chromium` on the PATH, or the program that SUNDOTTE_CHROMIUM names.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { extname, join, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
+import { launchChromium, servePage } from "./chromium_page.mjs";
 import { decodePng } from "./png.mjs";
 
 const [webDir, native] = process.argv.slice(2).map((path) => resolve(path));
@@ -22,38 +19,9 @@ let server;
 let browser;
 let origin;
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
-
-// The page's files, served as any static server would.
-function serve() {
-  return new Promise((ready) => {
-    const files = createServer((request, response) => {
-      const name = new URL(request.url, "http://localhost").pathname.replace(/^\/$/, "/index.html");
-      try {
-        const body = readFileSync(join(webDir, name.slice(1).replace(/\.\./g, "")));
-        response.writeHead(200, { "Content-Type": types[extname(name)] || "application/octet-stream" });
-        response.end(body);
-      } catch {
-        response.writeHead(404).end();
-      }
-    });
-    files.listen(0, "127.0.0.1", () => ready(files));
-  });
-}
-
-function chromiumPath() {
-  if (process.env.SUNDOTTE_CHROMIUM) return process.env.SUNDOTTE_CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-}
-
 before(async () => {
-  server = await serve();
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
-  });
+  ({ server, origin } = await servePage(webDir));
+  browser = await launchChromium();
 });
 
 after(async () => {
