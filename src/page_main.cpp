@@ -10,7 +10,7 @@
 #include "frame/show_help.hpp"
 #include "host/browser/browser_host.hpp"
 #include "host/browser/page_bridge.hpp"
-#include "host/browser/page_trace.hpp"
+#include "host/browser/page_sink.hpp"
 #include "host/browser/virtual_page_host.hpp"
 #include "host/cli/page_query.hpp"
 #include "host/trace/captures.hpp"
@@ -26,14 +26,14 @@ int main() {
   }
 
   Captures captures;
-  captures.add(std::make_unique<PageTrace>());
+  captures.add(std::make_unique<PageSink>());
   const std::uint32_t hundredths = options.clock_hundredths.value_or(local_time_hundredths());
   std::optional<VirtualPageHost> virtual_host;
   std::optional<BrowserHost> browser_host;
   HostPort& host = options.virtual_clock ? static_cast<HostPort&>(virtual_host.emplace(
                                                start_tick(hundredths), options.keys, captures))
                                          : browser_host.emplace(hundredths, captures);
-  Machine machine(host);
+  Machine machine(host, captures);
   const ProgramExit end = play_show(machine, options.tail);
   if (virtual_host) virtual_host->program_ends(machine.display());
   if (browser_host) browser_host->program_ends(machine.display());

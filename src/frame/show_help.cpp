@@ -38,7 +38,7 @@ void show_help(Show& show) {
     machine.set_text_color(line.attribute);
     machine.print_line(line.text);
   }
-  machine.port().event("help", "");
+  machine.help_shown();
   machine.end_program();
 }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "host/browser/page_bridge.hpp"
-#include "host/trace/cp437_to_utf8.hpp"
 
 namespace sundotte {
 
@@ -42,18 +41,6 @@ void BrowserHost::pump(const DisplayState& display, Keyboard& keys) {
     yielded_at_ = captures_.elapsed();
   }
   take_keys(keys);
-}
-
-void BrowserHost::event(std::string_view kind, std::string_view args) {
-  captures_.event(kind, args);
-}
-
-void BrowserHost::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
-  print_in_page(cp437_to_utf8(cp437), attribute, line_break);
-}
-
-void BrowserHost::animation_begins(const DisplayState& display, bool) {
-  captures_.animation_begins(display);
 }
 
 void BrowserHost::program_ends(const DisplayState& display) {

@@ -14,15 +14,13 @@ namespace sundotte {
 
 class BrowserHost : public HostPort {
  public:
-  // hundredths: the time of day at program start, hundredths since midnight.
+  // hundredths: the time of day at program start, hundredths since midnight. The page
+  // counts ticks on the captures as they pass.
   BrowserHost(std::uint32_t hundredths, Captures& captures);
 
   std::uint32_t clock_tick() override;
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
   void pump(const DisplayState& display, Keyboard& keys) override;
-  void event(std::string_view kind, std::string_view args) override;
-  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
-  void animation_begins(const DisplayState& display, bool ends_by_time) override;
 
   // The run has ended: the last picture stays in the canvas.
   void program_ends(const DisplayState& display);

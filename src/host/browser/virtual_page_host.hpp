@@ -17,7 +17,6 @@ class VirtualPageHost : public HeadlessHost {
   VirtualPageHost(std::uint32_t start_tick, std::vector<std::uint32_t> keys, Captures& captures);
 
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
-  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
 
   // The run has ended: the last picture stays in the canvas.
   void program_ends(const DisplayState& display);

@@ -1,7 +1,9 @@
 #include "host/cli/host_command_line.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -73,6 +75,21 @@ ScreenshotRequest read_screenshot(std::string_view option, std::string_view text
   return {*tick, std::string(text.substr(colon + 1))};
 }
 
+// The extension of `path`, in small letters: ".gif".
+std::string extension_of(std::string_view path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+RecordFormat read_record_format(std::string_view option, std::string_view path) {
+  const std::string extension = extension_of(path);
+  if (extension == ".gif") return RecordFormat::gif;
+  if (extension == ".mp4") return RecordFormat::mp4;
+  bad_option(option, "writes FILE.gif (an animated GIF) or FILE.mp4 (an H.264 video)");
+}
+
 void read_option(HostOptions& options, const HostOptionEntry& entry, std::string_view option,
                  std::optional<std::string_view> argument) {
   std::string_view name = entry.name;
@@ -105,8 +122,10 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--screenshot") {
     options.screenshots.push_back(read_screenshot(option, value));
   } else if (name == "--record") {
+    options.record_format = read_record_format(option, value);
     options.record_path = std::string(value);
   } else if (name == "--record-loop") {
+    if (extension_of(value) != ".gif") bad_option(option, "writes a GIF: FILE.gif");
     options.record_loop_path = std::string(value);
   } else if (name == "--record-size") {
     if (value == "4:3") {

@@ -3,26 +3,16 @@
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/trace/trace_lines.hpp"
 
 namespace sundotte {
-
-std::string trace_line(std::uint32_t tick, std::string_view kind, std::string_view args) {
-  std::string line = std::to_string(tick);
-  line += ' ';
-  line += kind;
-  if (!args.empty()) {
-    line += ' ';
-    line += args;
-  }
-  line += '\n';
-  return line;
-}
 
 TraceWriter::TraceWriter(const std::filesystem::path& path) : file_(path) {}
 
 void TraceWriter::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
   if (failed_) return;
-  const std::string line = trace_line(tick, kind, args);
+  std::string line = trace_line(tick, kind, args);
+  line += '\n';
   try {
     file_.write(line);
   } catch (const ProgramExit&) {

@@ -1,18 +1,12 @@
 // The event trace: one event a line, "T KIND ARGS", written as the run goes.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <string>
-#include <string_view>
 
 #include "host/trace/atomic_file.hpp"
 #include "host/trace/capture_sink.hpp"
 
 namespace sundotte {
-
-// "T KIND ARGS" and its line break; "T KIND" when there are no arguments.
-std::string trace_line(std::uint32_t tick, std::string_view kind, std::string_view args);
 
 class TraceWriter : public CaptureSink {
  public:

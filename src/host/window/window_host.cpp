@@ -43,8 +43,8 @@ WindowHost::Window::Window(const HostOptions& options)
     : presenter(options),
       clock(options.clock_hundredths ? *options.clock_hundredths : local_time_hundredths()) {}
 
-WindowHost::WindowHost(const HostOptions& options, Captures& captures, TerminalOutput terminal)
-    : options_(options), captures_(captures), terminal_(terminal), stats_(stats_asked()) {}
+WindowHost::WindowHost(const HostOptions& options, Captures& captures)
+    : options_(options), captures_(captures), stats_(stats_asked()) {}
 
 WindowHost::~WindowHost() {
   if (!stats_ || !window_) return;
@@ -88,18 +88,6 @@ void WindowHost::pump(const DisplayState& display, Keyboard& keys) {
   take_events(&keys, nullptr);
   end_passed_ticks(display);
   present_if_changed(display);
-}
-
-void WindowHost::event(std::string_view kind, std::string_view args) {
-  captures_.event(kind, args);
-}
-
-void WindowHost::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
-  terminal_.print(cp437, attribute, line_break);
-}
-
-void WindowHost::animation_begins(const DisplayState& display, bool) {
-  captures_.animation_begins(display);
 }
 
 int WindowHost::program_ends(const DisplayState& display, int status) {

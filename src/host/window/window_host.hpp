@@ -13,22 +13,19 @@
 #include "host/trace/captures.hpp"
 #include "host/trace/picture_watch.hpp"
 #include "host/trace/real_clock.hpp"
-#include "host/trace/terminal_output.hpp"
 #include "host/window/window_presenter.hpp"
 
 namespace sundotte {
 
 class WindowHost : public HostPort {
  public:
-  WindowHost(const HostOptions& options, Captures& captures, TerminalOutput terminal);
+  // The window counts ticks on the captures as they pass.
+  WindowHost(const HostOptions& options, Captures& captures);
   ~WindowHost() override;
 
   std::uint32_t clock_tick() override;
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
   void pump(const DisplayState& display, Keyboard& keys) override;
-  void event(std::string_view kind, std::string_view args) override;
-  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
-  void animation_begins(const DisplayState& display, bool ends_by_time) override;
 
   // The run has ended with `status`. After end_program the text screen it left (cleared,
   // the prompt on its first row) stays a moment as the last picture; then the window
@@ -57,7 +54,6 @@ class WindowHost : public HostPort {
 
   const HostOptions& options_;
   Captures& captures_;
-  TerminalOutput terminal_;
   std::optional<Window> window_;
   std::uint64_t read_ticks_ = 0;  // ticks since the start when the show last read the clock
   std::optional<std::uint64_t> presented_at_;
