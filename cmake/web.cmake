@@ -62,8 +62,9 @@ endforeach()
 add_custom_target(page-files ALL DEPENDS ${PAGE_FILES})
 add_dependencies(sundotte-page page-files)
 
-# The tests of the machine and the show code, which need no host: built with
-# GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run under node.
+# The tests of the machine (which link no host) and of the show code (on the headless
+# host): built with GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run
+# under node.
 if(SUNDOTTE_TESTS)
   enable_testing()
   set(GTEST_SOURCE /usr/src/googletest)
@@ -81,7 +82,7 @@ if(SUNDOTTE_TESTS)
     if(dir STREQUAL display)
       target_link_libraries(test_${dir} PRIVATE sundotte_display web_gtest)
     else()
-      target_link_libraries(test_${dir} PRIVATE sundotte_show web_gtest)
+      target_link_libraries(test_${dir} PRIVATE sundotte_show sundotte_headless web_gtest)
     endif()
     target_link_options(test_${dir} PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1)
     set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
