@@ -43,25 +43,32 @@ for (const [kind, scene] of [["day", 1], ["night", 2], ["dawn", 3]]) {
     `fastest ${Math.min(...times).toFixed(2)} ms, ${runs} drawings`);
 }
 
-// The main thread's busy time over a second and a half of the credits' first pause of
-// two seconds (at tick 54 of /X), in real time.
+// The main thread's busy time (all its tasks) and the part of it in script, over a
+// second and a half: in the credits' first pause of two seconds (at tick 54 of /X), in
+// real time, and on a page whose show has ended, which is the browser's own share.
 {
   const page = await browser.newPage();
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Performance.enable");
+  const metrics = async () => {
+    const { metrics: list } = await cdp.send("Performance.getMetrics");
+    return Object.fromEntries(list.map(({ name, value }) => [name, value]));
+  };
+  const busy = async (what) => {
+    const before = await metrics();
+    await sleep(1500);
+    const after = await metrics();
+    const wall = after.Timestamp - before.Timestamp;
+    const share = (name) => (((after[name] - before[name]) / wall) * 100).toFixed(2);
+    console.log(`main thread ${what}: ${share("TaskDuration")} % busy, ` +
+      `${share("ScriptDuration")} % in script, over ${(wall * 1000).toFixed(0)} ms`);
+  };
   await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
   await page.waitForFunction(() => / pause 2\n/.test(sundotte.trace), null, { polling: 100 });
-  const busy = async () => {
-    const { metrics } = await cdp.send("Performance.getMetrics");
-    return Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
-  };
-  const before = await busy();
-  await sleep(1500);
-  const after = await busy();
-  const wall = after.Timestamp - before.Timestamp;
-  const task = after.TaskDuration - before.TaskDuration;
-  console.log(`main thread while a pause waits: ${((task / wall) * 100).toFixed(2)} % ` +
-    `(${(task * 1000).toFixed(1)} ms busy in ${(wall * 1000).toFixed(0)} ms)`);
+  await busy("while a pause waits");
+  await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00&virtual=1`);
+  await page.waitForFunction(() => sundotte.ended !== null);
+  await busy("once the show has ended");
   await page.close();
 }
 
