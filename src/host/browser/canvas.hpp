@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display_state.hpp"
-#include "host/trace/picture_watch.hpp"
+#include "host/realtime/picture_watch.hpp"
 
 namespace sundotte {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/trace/bios_keys.hpp"
+#include "host/realtime/bios_keys.hpp"
 
 namespace sundotte {
 

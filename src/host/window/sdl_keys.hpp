@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/trace/bios_keys.hpp"
+#include "host/realtime/bios_keys.hpp"
 
 namespace sundotte {
 

@@ -1,4 +1,4 @@
-#include "host/trace/bios_keys.hpp"
+#include "host/realtime/bios_keys.hpp"
 
 #include <algorithm>
 #include <array>
