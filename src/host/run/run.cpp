@@ -132,7 +132,7 @@ int run(const HostOptions& options) {
   }
   HostPort& host = headless.emplace(program_start_tick(options), options.keys, captures);
 #endif
-  Machine machine(host, captures);
+  Machine machine(host, captures, options.pace);
   ProgramExit end = play_show(machine, options.tail);
 #if SUNDOTTE_WINDOW
   // The window shows the last text screen a moment and closes before the outputs are written.
