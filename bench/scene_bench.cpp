@@ -2,8 +2,6 @@
 // headless host with nothing recording, as `sundotte --headless` draws it.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "display/machine.hpp"
 #include "frame/clear_all_pages.hpp"
 #include "frame/show.hpp"
@@ -29,8 +27,8 @@ void draw_scene(Show& show) {
 void BM_SceneDrawing(benchmark::State& state) {
   for (auto _ : state) {
     Captures captures;
-    HeadlessHost host(0, {}, captures, TerminalOutput(stdout, false));
-    Machine machine(host);
+    HeadlessHost host(0, {}, captures);
+    Machine machine(host, captures);
     Show show(machine);
     show.settings.scene_kind = static_cast<i16>(state.range(0));
     draw_scene(show);

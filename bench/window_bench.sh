@@ -35,7 +35,7 @@ SUNDOTTE_STATS=1 /usr/bin/time -f '%U %S' -o "$work/time" \
   >/dev/null 2>"$work/stderr" &
 time_pid=$!
 until show_pid="$(pgrep -P "$time_pid")"; do sleep 0.005; done
-until [ -n "$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^sundotte$' 2>/dev/null)" ]; do
+until [ -n "$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^Sundotte$' 2>/dev/null)" ]; do
   kill -0 "$show_pid" 2>/dev/null || fail "the show ended before its window opened: $(cat "$work/stderr")"
   sleep 0.01
 done

@@ -40,3 +40,31 @@ add_executable(scene_timing ${CMAKE_SOURCE_DIR}/bench/web/scene_timing.cpp)
 target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
 target_link_options(scene_timing PRIVATE ${NODE_PROGRAM} --profiling-funcs)
 set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The tests of the machine (which link no host) and of the show code (on the headless
+# host): built with GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run
+# under node.
+if(SUNDOTTE_TESTS)
+  enable_testing()
+  set(GTEST_SOURCE /usr/src/googletest)
+  add_library(web_gtest STATIC ${GTEST_SOURCE}/googletest/src/gtest-all.cc
+                               ${GTEST_SOURCE}/googlemock/src/gmock-all.cc
+                               ${GTEST_SOURCE}/googlemock/src/gmock_main.cc)
+  target_include_directories(web_gtest SYSTEM PUBLIC
+                             ${GTEST_SOURCE}/googletest/include ${GTEST_SOURCE}/googlemock/include
+                             PRIVATE ${GTEST_SOURCE}/googletest ${GTEST_SOURCE}/googlemock)
+  target_compile_options(web_gtest PRIVATE -O1)  # the framework need not be fast, only quick to build
+  foreach(dir display frame palette intro scene)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    add_executable(test_${dir} ${test_sources})
+    target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    if(dir STREQUAL display)
+      target_link_libraries(test_${dir} PRIVATE sundotte_display web_gtest)
+    else()
+      target_link_libraries(test_${dir} PRIVATE sundotte_show sundotte_headless web_gtest)
+    endif()
+    target_link_options(test_${dir} PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1)
+    set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME web.test_${dir} COMMAND node ${CMAKE_BINARY_DIR}/tests/test_${dir}.js)
+  endforeach()
+endif()

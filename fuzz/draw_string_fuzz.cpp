@@ -18,7 +18,8 @@
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
 #include "fuzz_check.hpp"
-#include "support/test_port.hpp"
+#include "host/headless/headless_host.hpp"
+#include "host/trace/captures.hpp"
 
 namespace {
 
@@ -92,8 +93,9 @@ struct Outcome {
 };
 
 Outcome play(std::string_view first, std::optional<std::string_view> second) {
-  sundotte::testing::TestPort port;
-  sundotte::Machine machine(port);
+  sundotte::Captures captures;
+  sundotte::HeadlessHost host(0, {}, captures);
+  sundotte::Machine machine(host, captures);
   machine.set_pages(0, 0);
   Outcome outcome;
   if (draw(machine, first)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,12 @@
 #include "frame/read_settings.hpp"
 #include "frame/show.hpp"
 #include "fuzz_check.hpp"
-#include "support/test_port.hpp"
+#include "support/help_text.hpp"
+#include "support/show_run.hpp"
 
 namespace {
 
 using sundotte::fuzzing::require;
-
-constexpr std::size_t help_line_count = 15;
 
 bool lawn_level(std::int16_t level) {
   return level >= 0 && level <= 8;
@@ -37,24 +37,22 @@ void check_settings(const sundotte::Settings& settings) {
 }
 
 // The help has been printed whole, and nothing but the help ended the program.
-void check_help(const sundotte::testing::TestPort& port, const sundotte::ProgramExit& end) {
-  require(end.status == 0, "only the help ends the reading, with status 0");
-  require(port.printed.size() == help_line_count, "the help is printed whole");
-  require(!port.trace.empty() && port.trace.back() == "0 help", "the help is in the trace");
+void check_help(const sundotte::testing::ShowRun& run, int status) {
+  require(status == 0, "only the help ends the reading, with status 0");
+  require(run.watch.printed.size() == sundotte::testing::help_lines.size(),
+          "the help is printed whole");
+  require(!run.trace.lines.empty() && run.trace.lines.back() == "0 help",
+          "the help is in the trace");
 }
 
 void read_tail(std::string tail) {
-  sundotte::testing::TestPort port;
-  sundotte::Machine machine(port);
-  sundotte::Show show(machine, std::move(tail));
-  try {
-    sundotte::read_settings(show);
-  } catch (const sundotte::ProgramExit& end) {
-    check_help(port, end);
+  sundotte::testing::ShowRun run(std::move(tail));
+  if (const std::optional<int> status = run.run(sundotte::read_settings)) {
+    check_help(run, *status);
     return;
   }
-  require(port.printed.empty(), "no help printed when the reading returns");
-  check_settings(show.settings);
+  require(run.watch.printed.empty(), "no help printed when the reading returns");
+  check_settings(run.show.settings);
 }
 
 }  // namespace

@@ -22,11 +22,12 @@ install_missing_packages() {
     "${missing[@]}"
 }
 
-# What building the program needs: the compiler, CMake, SDL2, Xlib, libpng, giflib, zlib, and
-# the console fonts that the build converts.
+# What building the program needs: the compiler, CMake, SDL2, Xlib, libpng, giflib, zlib,
+# FFmpeg's libraries (the video recorder), and the console fonts that the build converts.
 build_packages=(
   ca-certificates cmake g++ make pkg-config
   libsdl2-dev libx11-dev libpng-dev libgif-dev zlib1g-dev console-setup-linux
+  libavcodec-dev libavformat-dev libavutil-dev
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
@@ -36,7 +37,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
-  man-db desktop-file-utils appstream clang-format clang-tidy
+  man-db desktop-file-utils appstream clang-format clang-tidy ffmpeg
 )
 
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.

@@ -15,7 +15,6 @@
 #include "frame/show.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/trace/captures.hpp"
-#include "host/trace/terminal_output.hpp"
 #include "scene/ghost.hpp"
 #include "scene/set_up_scene.hpp"
 #include "scene/title.hpp"
@@ -28,8 +27,8 @@ using Clock = std::chrono::steady_clock;
 // scene_kind as settled: 0 day, 1 night, 2 dawn.
 double draw_scene_ms(i16 scene_kind) {
   Captures captures;
-  HeadlessHost host(0, {}, captures, TerminalOutput(stdout));
-  Machine machine(host);
+  HeadlessHost host(0, {}, captures);
+  Machine machine(host, captures);
   Show show(machine);
   show.settings.scene_kind = scene_kind;
   const Clock::time_point start = Clock::now();

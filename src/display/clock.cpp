@@ -1,19 +1,11 @@
 // Tick arithmetic in whole numbers, so that every host and test agrees to the tick.
 #include "display/clock.hpp"
 
-#include "display/host_port.hpp"
-
 namespace sundotte {
-namespace {
-
-constexpr std::uint64_t timer_hz_numerator = 1193182;  // ticks per 65536 seconds
-constexpr std::uint64_t hundredths_per_65536_seconds = 6553600;
-
-}  // namespace
 
 std::uint32_t tick_hundredths(std::uint32_t tick) {
   return static_cast<std::uint32_t>(std::uint64_t{tick} * hundredths_per_65536_seconds /
-                                    timer_hz_numerator);
+                                    ticks_per_65536_seconds);
 }
 
 float tick_seconds(std::uint32_t tick) {
@@ -21,7 +13,7 @@ float tick_seconds(std::uint32_t tick) {
 }
 
 std::uint32_t start_tick(std::uint32_t hundredths) {
-  const std::uint64_t scaled = std::uint64_t{hundredths} * timer_hz_numerator;
+  const std::uint64_t scaled = std::uint64_t{hundredths} * ticks_per_65536_seconds;
   const std::uint64_t tick =
       (scaled + hundredths_per_65536_seconds - 1) / hundredths_per_65536_seconds;
   return static_cast<std::uint32_t>(tick % ticks_per_day);

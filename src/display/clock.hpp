@@ -6,6 +6,13 @@
 
 namespace sundotte {
 
+// The timer's rate, 1193182/65536 Hz: this many ticks every 65,536 seconds.
+inline constexpr std::uint64_t ticks_per_65536_seconds = 1'193'182;
+// Hundredths of a second in 65,536 seconds.
+inline constexpr std::uint64_t hundredths_per_65536_seconds = 6'553'600;
+// A day has 1,573,040 ticks; after tick 1,573,039 comes tick 0.
+inline constexpr std::uint32_t ticks_per_day = 1'573'040;
+
 // Hundredths since midnight shown at tick n: floor(n * 6553600 / 1193182).
 std::uint32_t tick_hundredths(std::uint32_t tick);
 

@@ -14,4 +14,10 @@ inline std::uint32_t float_bits(float x) {
   return bits;
 }
 
+inline float float_of_bits(std::uint32_t bits) {
+  float x = 0;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 }  // namespace sundotte

@@ -1,5 +1,6 @@
 // The machine's screen, palette, timer, keyboard and pause services: each applies its
-// rule to the display state and tells the host what it must trace or wait for.
+// rule to the display state, tells the capture side what it must trace and the host
+// what it must wait for.
 #include <array>
 #include <charconv>
 #include <string>
@@ -31,14 +32,14 @@ constexpr std::int32_t longest_timed_pause = 131071;
 // stack, not into a string built for a host that may well record nothing.
 void Machine::set_pages(i16 active, i16 visual) {
   const PagesCase done = sundotte::set_pages(display_, active, visual);
-  if (done == PagesCase::mode_switched) port_.event("mode", "graphics");
+  if (done == PagesCase::mode_switched) captures_.event("mode", "graphics");
   if (done != PagesCase::unchanged) {
     std::array<char, 16> args;  // two 16-bit numbers and a space
     char* end = std::to_chars(args.data(), args.data() + args.size(), active).ptr;
     *end++ = ' ';
     end = std::to_chars(end, args.data() + args.size(), visual).ptr;
-    port_.event("pages",
-                std::string_view(args.data(), static_cast<std::size_t>(end - args.data())));
+    captures_.event("pages",
+                    std::string_view(args.data(), static_cast<std::size_t>(end - args.data())));
   }
 }
 
@@ -57,13 +58,13 @@ void Machine::set_text_color(i16 colour) {
 void Machine::print_text(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_text(display_, text);
-  if (on_text_screen) port_.terminal_print(text, text_attribute(display_), false);
+  if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), false);
 }
 
 void Machine::print_line(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_line(display_, text);
-  if (on_text_screen) port_.terminal_print(text, text_attribute(display_), true);
+  if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), true);
 }
 
 void Machine::end_program() {
@@ -72,8 +73,8 @@ void Machine::end_program() {
 }
 
 void Machine::write_dac(i16 index, i16 red, i16 green, i16 blue) {
-  port_.event("dac",
-              low_byte(index) + " " + low_byte(red) + " " + low_byte(green) + " " + low_byte(blue));
+  captures_.event(
+      "dac", low_byte(index) + " " + low_byte(red) + " " + low_byte(green) + " " + low_byte(blue));
   // The DAC keeps six bits of each intensity.
   const auto six_bits = [](i16 v) { return static_cast<std::uint8_t>(v & 0x3F); };
   display_.dac[static_cast<std::uint8_t>(index & 0xFF)] =
@@ -96,14 +97,14 @@ std::string Machine::poll_key() {
     if (!codes.empty()) codes += "+";
     codes += std::to_string(static_cast<unsigned char>(c));
   }
-  port_.event("poll", codes.empty() ? "-" : codes);
+  captures_.event("poll", codes.empty() ? "-" : codes);
   return key;
 }
 
 // Keys already waiting do not end the pause: only key-downs counted after it begins.
 // Ticks are counted from the next one on, so the first comes 0 to 55 ms after the call.
 void Machine::pause_seconds(std::int32_t n) {
-  port_.event("pause", std::to_string(n));
+  captures_.event("pause", std::to_string(n));
   port_.pump(display_, keyboard_);
   const std::uint64_t key_downs_before = keyboard_.key_downs();
   const auto key_down_came = [&] { return keyboard_.key_downs() > key_downs_before; };

@@ -1,5 +1,5 @@
 // The display and timing services: the one display state, the keyboard, the random
-// generator and the host port, behind the services the show calls.
+// generator, the host port and the capture side, behind the services the show calls.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/capture_side.hpp"
 #include "display/display_state.hpp"
 #include "display/host_port.hpp"
 #include "display/keyboard.hpp"
@@ -17,12 +18,12 @@ namespace sundotte {
 
 class Machine {
  public:
-  explicit Machine(HostPort& port) : port_(port), display_(start_up_display()) {}
+  Machine(HostPort& port, CaptureSide& captures)
+      : port_(port), captures_(captures), display_(start_up_display()) {}
 
   DisplayState& display() { return display_; }
   const DisplayState& display() const { return display_; }
   Keyboard& keyboard() { return keyboard_; }
-  HostPort& port() { return port_; }
 
   // Screen model.
   void set_pages(i16 active, i16 visual);
@@ -54,11 +55,14 @@ class Machine {
   void pause_seconds(std::int32_t n);
   float next_random(float x) { return random_.next(x); }
 
-  // Tells the host that the eight frames are finished and the animation begins.
-  void begin_animation(bool ends_by_time) { port_.animation_begins(display_, ends_by_time); }
+  // The eight frames are finished and the animation begins.
+  void begin_animation(bool ends_by_time) { captures_.animation_begins(display_, ends_by_time); }
+  // The help screen has been printed.
+  void help_shown() { captures_.event("help", ""); }
 
  private:
   HostPort& port_;
+  CaptureSide& captures_;
   DisplayState display_;
   Keyboard keyboard_;
   Random random_;

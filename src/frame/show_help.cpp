@@ -36,7 +36,7 @@ void show_help(Show& show) {
   for (const ShowExample& example : show_example_table()) {
     print(machine, grey, help_line(example));
   }
-  machine.port().event("help", "");
+  machine.help_shown();
   machine.end_program();
 }
 

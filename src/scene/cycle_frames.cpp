@@ -2,7 +2,6 @@
 #include "scene/cycle_frames.hpp"
 
 #include "display/clock.hpp"
-#include "display/host_port.hpp"
 #include "frame/quit_with_wipe.hpp"
 #include "palette/wait_tick.hpp"
 

@@ -11,7 +11,7 @@ namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-using testing::graphics_display;
+using testing::in_graphics_mode;
 
 void fill_rect(Page& page, int x0, int y0, int x1, int y1, std::uint8_t attribute) {
   for (int y = y0; y <= y1; ++y) {
@@ -30,7 +30,7 @@ TEST(PutBlock, CombinesEachPixelByTheMode) {
                {CombineMode::copy, 7},
                {CombineMode::xor_, 10}};
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     fill_rect(display.active(), 0, 0, 3, 2, 7);
     BlockBuffer block(100);
     save_block(display, at(0, 0), at(3, 2), block);
@@ -46,7 +46,7 @@ TEST(PutBlock, CombinesEachPixelByTheMode) {
 
 // OR, then XOR at the same place: page AND NOT block, the block's own pixels vanish.
 TEST(PutBlock, OrThenXorClearsTheBlocksBitsOnThePage) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   Page& page = display.active();
   fill_rect(page, 0, 0, 1, 0, 7);
   page.at(2, 0) = 0;
@@ -61,7 +61,7 @@ TEST(PutBlock, OrThenXorClearsTheBlocksBitsOnThePage) {
 }
 
 TEST(PutBlock, XorTwiceRestoresThePage) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   Page& page = display.active();
   for (int i = 0; i < screen_width * screen_height; ++i) page.pixels[i] = (i * 7 + i / 320) % 16;
   const Page before = page;
@@ -74,7 +74,7 @@ TEST(PutBlock, XorTwiceRestoresThePage) {
 }
 
 TEST(SaveBlock, StoresTheRectangleGivenByAnyTwoOppositeCorners) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   Page& page = display.active();
   page.at(10, 20) = 1;
   page.at(12, 20) = 2;
@@ -110,7 +110,7 @@ TEST(SaveBlock, MustFitTheBuffer) {
       {{0, 0}, {319, 199}, 16001, false},
   };
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     BlockBuffer block(c.words);
     const auto save = [&] {
       save_block(display, at(c.first.x, c.first.y), at(c.second.x, c.second.y), block);
@@ -127,7 +127,7 @@ TEST(SaveBlock, MustFitTheBuffer) {
 }
 
 TEST(SaveBlock, StoresPixelsOffTheScreenAsZero) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   fill_rect(display.active(), 0, 0, 1, 1, 9);
   BlockBuffer block(100);
   save_block(display, at(-1, -1), at(1, 1), block);
@@ -142,7 +142,7 @@ TEST(PutBlock, MustLieWhollyOnTheScreen) {
   } cases[] = {{{234, 4}, true},   {{230, 40}, true}, {{234, 49}, true}, {{235, 4}, false},
                {{234, 50}, false}, {{-1, 4}, false},  {{4, -1}, false},  {{-32768, 0}, false}};
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     fill_rect(display.active(), 0, 0, 85, 150, 6);
     BlockBuffer ghost(9001);
     save_block(display, at(0, 0), at(85, 150), ghost);
@@ -159,7 +159,7 @@ TEST(PutBlock, MustLieWhollyOnTheScreen) {
 }
 
 TEST(PutBlock, AnEmptyBufferIsFatal) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   const BlockBuffer never_saved(100);
   fatal_message([&] { put_block(display, at(0, 0), never_saved, CombineMode::copy); });
 }

@@ -12,7 +12,7 @@ namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-using testing::graphics_display;
+using testing::in_graphics_mode;
 using testing::lit;
 using testing::Pixels;
 
@@ -32,7 +32,7 @@ Extent extent(const Pixels& pixels) {
 }
 
 TEST(DrawCircle, RadiusTwoWithTheModeAspectSetsTwelvePixels) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(10, 10), 2.0f, 14, std::nullopt);
   EXPECT_EQ(lit(display.active()), (Pixels{{8, 9},
                                            {8, 10},
@@ -62,7 +62,7 @@ class CircleAxes : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(CircleAxes, ReachTheseHalfAxes) {
   const AxisCase& c = GetParam();
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(100, 100), c.radius, 9, c.aspect);
   const Pixels pixels = lit(display.active());
   const Extent e = extent(pixels);
@@ -95,24 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawCircle, NearestAspectFactorRoundsHalvesToEven) {
   // 256 * A = 100.5 gives a = 100 and 256 * A = 101.5 gives 102; radius 200 tells them apart.
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(160, 100), 200.0f, 9, 100.5f / 256.0f);
   // a = 100: scale(200) = (20000 + 128) >> 8 = 78.
   EXPECT_EQ(display.active().at(160, 100 - 78), 9);
-  DisplayState other = graphics_display();
+  DisplayState other = in_graphics_mode();
   draw_circle(other, at(160, 100), 200.0f, 9, 101.5f / 256.0f);
   // a = 102: scale(200) = (20400 + 128) >> 8 = 80.
   EXPECT_EQ(other.active().at(160, 100 - 80), 9);
 }
 
 TEST(DrawCircle, RadiusZeroSetsTheCentreOnly) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(5, 6), 0.0f, 3, std::nullopt);
   EXPECT_EQ(lit(display.active()), (Pixels{{5, 6}}));
 }
 
 TEST(DrawCircle, ClipsToTheScreenAndLeavesThePenAtTheCentre) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(-5, 3), 10.0f, 9, std::nullopt);
   const Extent e = extent(lit(display.active()));
   EXPECT_EQ(e.left, 0);
@@ -126,7 +126,7 @@ TEST(DrawCircle, ClipsToTheScreenAndLeavesThePenAtTheCentre) {
 TEST(DrawCircle, PointsBeyondThirtyTwoBitsDoNotWrapOntoTheScreen) {
   // Aspect -127 scales y by -32512/256: at this radius the top point lies 2^32 - 16 rows
   // above the centre, which in 32 bits is 16 rows below it, on the screen.
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_circle(display, at(160, 100), 33'818'640.0f, 15, -127.0f);
   EXPECT_EQ(lit(display.active()), Pixels{});
 }
@@ -137,7 +137,7 @@ TEST(DrawCircle, BadArgumentsAreFatalAndDrawNothing) {
     i16 colour;
   } cases[] = {{-1.0f, 9}, {-0.25f, 9}, {NAN, 9}, {4.0f, -2}, {4.0f, -32768}, {3e9f, 9}};
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     fatal_message([&] { draw_circle(display, at(50, 50), c.radius, c.colour, std::nullopt); });
     EXPECT_TRUE(lit(display.active()).empty());
     EXPECT_EQ(display.pen, (Point{160, 100}));
@@ -145,7 +145,7 @@ TEST(DrawCircle, BadArgumentsAreFatalAndDrawNothing) {
 }
 
 TEST(DrawCircle, DefaultColourIsAllowed) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   display.default_drawing_colour = 5;
   draw_circle(display, at(50, 50), 3.0f, default_colour, std::nullopt);
   EXPECT_EQ(display.active().at(53, 50), 5);

@@ -10,7 +10,7 @@
 #include "display/flood_fill.hpp"
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "support/test_port.hpp"
+#include "support/scripted_port.hpp"
 
 namespace sundotte {
 namespace {
@@ -364,8 +364,8 @@ TEST_F(DrawStringTest, TheShowsOwnStringsAreWellFormed) {
 // The turn lives in the display state between strings: page switches keep it, clearing a
 // page drops it, as the smoke puffs after the lawnmower rely on.
 TEST(DrawStringTurn, SurvivesSetPagesAndEndsWithClearPage) {
-  testing::TestPort port;
-  Machine machine(port);
+  testing::ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(0, 0);
   machine.draw_string("ta351");
   machine.set_pages(7, 5);
@@ -387,8 +387,8 @@ TEST(DrawStringTurn, SurvivesSetPagesAndEndsWithClearPage) {
 }
 
 TEST(DrawStringTurn, ClearPageDropsTheScaleToo) {
-  testing::TestPort port;
-  Machine machine(port);
+  testing::ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(0, 0);
   machine.draw_string("s8");
   machine.set_pages(1, 0);

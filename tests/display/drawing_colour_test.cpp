@@ -19,7 +19,7 @@ namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-using testing::graphics_display;
+using testing::in_graphics_mode;
 
 TEST(UseColour, ReadsTheLowEightBits) {
   const struct {
@@ -28,7 +28,7 @@ TEST(UseColour, ReadsTheLowEightBits) {
   } cases[] = {{-1, 6},  {0, 0},   {9, 9},   {15, 15},  {16, 15},    {255, 15},
                {256, 0}, {263, 7}, {-2, 15}, {-256, 0}, {-32768, 0}, {0x7F05, 5}};
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     display.default_drawing_colour = 6;
     EXPECT_EQ(use_colour(display, c.given), c.attribute) << c.given;
     EXPECT_EQ(display.current_drawing_colour, c.attribute) << c.given;

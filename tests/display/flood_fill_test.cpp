@@ -17,7 +17,7 @@ namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-using testing::graphics_display;
+using testing::in_graphics_mode;
 
 constexpr std::uint8_t border = 8;
 
@@ -89,7 +89,7 @@ class FloodFillRegion : public ::testing::TestWithParam<RegionCase> {};
 TEST_P(FloodFillRegion, PaintsTheWholeConnectedRegion) {
   const RegionCase& c = GetParam();
   for (const std::uint8_t fill : {border, std::uint8_t{12}}) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     c.draw(display.active());
     const Page before = display.active();
     const std::vector<bool> in = region(before, c.start);
@@ -140,7 +140,7 @@ TEST(FloodFill, StopsAtStretchesAlreadyEntirelyTheFillColour) {
       {"both_ways_from_the_start", {5, 3}, {{7, 2}, {5, 1}, {5, 5}}, {{5, 5}}},
   };
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     Page& page = display.active();
     outline(page, 0, 0, 10, 6);
     for (const Point p : c.fives) page.at(p.x, p.y) = 5;
@@ -157,7 +157,7 @@ TEST(FloodFill, StopsAtStretchesAlreadyEntirelyTheFillColour) {
 TEST(FloodFill, PaintsNothingFromABorderPixelOrOffTheScreen) {
   const Point starts[] = {{40, 30}, {-1, 50}, {320, 50}, {50, -1}, {50, 200}};
   for (const Point start : starts) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     outline(display.active(), 40, 30, 90, 70);
     const Page before = display.active();
     flood_fill(display, at(start.x, start.y), 3, border);
@@ -169,7 +169,7 @@ TEST(FloodFill, PaintsNothingFromABorderPixelOrOffTheScreen) {
 
 // Border -1 is the fill colour: the 8 pixels inside a box of 14 are painted over.
 TEST(FloodFill, BorderMinusOneIsTheFillColour) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   Page& page = display.active();
   for (int x = 10; x <= 20; ++x) page.at(x, 10) = page.at(x, 20) = 14;
   for (int y = 10; y <= 20; ++y) page.at(10, y) = page.at(20, y) = 14;
@@ -182,7 +182,7 @@ TEST(FloodFill, BorderMinusOneIsTheFillColour) {
 }
 
 TEST(FloodFill, OnARelativePointStartsFromThePen) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   outline(display.active(), 40, 30, 90, 70);
   display.pen = {50, 20};
   flood_fill(display, step(15, 15), 7, border);

@@ -1,5 +1,5 @@
-// Fixtures of the drawing tests: a display switched to the graphics mode by hand, and
-// the lit pixels of a page as a list to compare with the expected ones.
+// Fixtures of the drawing tests: a display in the graphics mode (support/graphics_mode.hpp),
+// the lit pixels of a page as a list to compare with the expected ones, and fatal errors.
 #pragma once
 
 #include <algorithm>
@@ -15,18 +15,9 @@
 
 #include "display/display_state.hpp"
 #include "display/program_exit.hpp"
+#include "support/graphics_mode.hpp"
 
 namespace sundotte::testing {
-
-inline DisplayState graphics_display() {
-  DisplayState display = start_up_display();
-  display.mode = ScreenMode::graphics;
-  display.graphics_used = true;
-  display.attribute_table = {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23};
-  display.text_colour = display.default_drawing_colour = display.current_drawing_colour = 15;
-  display.pen = {160, 100};
-  return display;
-}
 
 using Pixels = std::vector<std::pair<int, int>>;
 

@@ -8,7 +8,7 @@
 namespace sundotte {
 namespace {
 
-using testing::graphics_display;
+using testing::in_graphics_mode;
 using testing::lit;
 using testing::Pixels;
 
@@ -43,7 +43,7 @@ class DrawLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(DrawLine, SetsExactlyThesePixels) {
   const LineCase& c = GetParam();
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_line(display, at(c.first.x, c.first.y), at(c.second.x, c.second.y), 9, solid_style, c.kind);
   EXPECT_EQ(lit(display.active()), testing::sorted(c.expected));
   EXPECT_EQ(display.pen, c.second);
@@ -122,10 +122,10 @@ TEST(DrawLine, StepsTheVisiblePartFromTheClippedEnds) {
       {{-50, -20}, {400, 230}, {0, 8}, {319, 185}},
   };
   for (const ClipCase& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     draw_line(display, at(c.first.x, c.first.y), at(c.second.x, c.second.y), 9, solid_style,
               LineKind::line);
-    DisplayState expected = graphics_display();
+    DisplayState expected = in_graphics_mode();
     draw_segment(expected, c.clipped_from, c.clipped_to, 9);
     EXPECT_EQ(lit(display.active()), lit(expected.active()))
         << "(" << c.first.x << ", " << c.first.y << ") to (" << c.second.x << ", " << c.second.y
@@ -134,7 +134,7 @@ TEST(DrawLine, StepsTheVisiblePartFromTheClippedEnds) {
 }
 
 TEST(DrawLine, DrawsOnTheActivePageInTheColourItSelects) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   display.active_page = 3;
   display.default_drawing_colour = 6;
   draw_line(display, at(1, 1), at(3, 1), default_colour, solid_style, LineKind::line);
@@ -145,7 +145,7 @@ TEST(DrawLine, DrawsOnTheActivePageInTheColourItSelects) {
 }
 
 TEST(DrawLine, LeavesThePenAtTheSecondPointEvenWhenNothingIsDrawn) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_line(display, at(330, 150), at(320, 170), 9, solid_style, LineKind::line);
   EXPECT_EQ(display.pen, (Point{320, 170}));
   draw_line(display, step(-20, 0), step(0, 5), 9, solid_style, LineKind::line);
@@ -154,13 +154,13 @@ TEST(DrawLine, LeavesThePenAtTheSecondPointEvenWhenNothingIsDrawn) {
 
 // The pattern word goes from its top bit, one bit a pixel, carried on round a box.
 TEST(DrawLine, AppliesALineStyleFromItsTopBit) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   draw_line(display, at(0, 0), at(19, 0), 9, static_cast<i16>(0xA000), LineKind::line);
   EXPECT_EQ(lit(display.active()), (Pixels{{0, 0}, {2, 0}, {16, 0}, {18, 0}}));
 }
 
 TEST(DrawSegment, LeavesPenAndColoursAlone) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   display.pen = {1, 2};
   draw_segment(display, {0, 0}, {10, 3}, 4);
   EXPECT_EQ(display.active().at(10, 3), 4);

@@ -5,14 +5,14 @@
 
 #include "display/machine.hpp"
 #include "graphics_display.hpp"
-#include "support/test_port.hpp"
+#include "support/scripted_port.hpp"
 
 namespace sundotte {
 namespace {
 
 TEST(MachineDrawing, DrawsOnTheActivePage) {
-  sundotte::testing::TestPort port;
-  Machine machine(port);
+  sundotte::testing::ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(2, 0);
   machine.draw_line(at(10, 10), at(30, 30), 8, solid_style, LineKind::box);
   machine.flood_fill(at(20, 20), 3, 8);

@@ -7,12 +7,12 @@
 
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "support/test_port.hpp"
+#include "support/scripted_port.hpp"
 
 namespace sundotte {
 namespace {
 
-using testing::TestPort;
+using testing::ScriptedPort;
 using Lines = std::vector<std::string>;
 
 TEST(Pause, LastsEighteenTicksASecondPlusAFifthRounded) {
@@ -21,8 +21,8 @@ TEST(Pause, LastsEighteenTicksASecondPlusAFifthRounded) {
     std::uint32_t ticks;
   } cases[] = {{1, 18}, {2, 36}, {3, 55}, {4, 73}, {5, 91}, {8, 146}};
   for (const auto& c : cases) {
-    TestPort port;
-    Machine machine(port);
+    ScriptedPort port;
+    Machine machine(port, port);
     machine.pause_seconds(c.seconds);
     EXPECT_EQ(port.elapsed(), c.ticks) << c.seconds;
     EXPECT_EQ(port.trace, (Lines{"0 pause " + std::to_string(c.seconds)}));
@@ -30,9 +30,9 @@ TEST(Pause, LastsEighteenTicksASecondPlusAFifthRounded) {
 }
 
 TEST(Pause, KeyInTheMiddleEndsItAtOnceAndStaysInTheBuffer) {
-  TestPort port;
+  ScriptedPort port;
   port.key_at(10, 'k');
-  Machine machine(port);
+  Machine machine(port, port);
   machine.pause_seconds(2);
   EXPECT_EQ(port.elapsed(), 10u);
   EXPECT_EQ(machine.poll_key(), "k");
@@ -41,10 +41,10 @@ TEST(Pause, KeyInTheMiddleEndsItAtOnceAndStaysInTheBuffer) {
 }
 
 TEST(Pause, KeyWaitingBeforeItDoesNotShortenIt) {
-  TestPort port;
+  ScriptedPort port;
   port.key_at(0);  // waiting from the start
   port.key_at(5);  // arrives at the very tick the pause begins
-  Machine machine(port);
+  Machine machine(port, port);
   for (int i = 0; i < 5; ++i) machine.sleep_until_next_tick();
   machine.pause_seconds(1);
   EXPECT_EQ(port.elapsed(), 23u);
@@ -54,8 +54,8 @@ TEST(Pause, KeyWaitingBeforeItDoesNotShortenIt) {
 }
 
 TEST(Pause, KeyDownWithoutACodeEndsItAndLeavesTheBufferEmpty) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   port.on_wait = [](std::uint32_t elapsed, Keyboard& keys) {
     if (elapsed == 7) keys.key_down_without_code();  // Shift alone
   };
@@ -66,25 +66,25 @@ TEST(Pause, KeyDownWithoutACodeEndsItAndLeavesTheBufferEmpty) {
 
 TEST(Pause, ZeroOrOutOfRangeWaitsForAKeyDownOnly) {
   for (const std::int32_t n : {0, -1, 131072}) {
-    TestPort port;
+    ScriptedPort port;
     port.key_at(500);
-    Machine machine(port);
+    Machine machine(port, port);
     machine.pause_seconds(n);
     EXPECT_EQ(port.elapsed(), 500u) << n;
   }
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.pause_seconds(131071);  // the longest timed pause still ends by itself
   EXPECT_EQ(port.elapsed(), 18u * 131071u + 26214u);
 }
 
 // A host that sometimes wakes without the clock having moved, as a window host does
 // for events that are not key-downs.
-class RestlessPort : public TestPort {
+class RestlessPort : public ScriptedPort {
  public:
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override {
     if (++wakes_ % 3 == 0) return;
-    TestPort::wait(display, keys, wake);
+    ScriptedPort::wait(display, keys, wake);
   }
 
  private:
@@ -93,20 +93,20 @@ class RestlessPort : public TestPort {
 
 TEST(Pause, CountsOnlyWaitsAfterWhichTheClockMovedAndRunsThroughMidnight) {
   RestlessPort restless;
-  Machine machine(restless);
+  Machine machine(restless, restless);
   machine.pause_seconds(1);
   EXPECT_EQ(restless.elapsed(), 18u);
 
-  TestPort port(ticks_per_day - 5);
-  Machine late(port);
+  ScriptedPort port(ticks_per_day - 5);
+  Machine late(port, port);
   late.pause_seconds(1);
   EXPECT_EQ(port.elapsed(), 18u);
   EXPECT_EQ(port.clock_tick(), 13u);
 }
 
 TEST(PollKey, TakesKeysOldestFirstAndTracesTheirCodes) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.keyboard().key_down_with_code('a');
   machine.keyboard().key_down_with_code(0, 59);  // F1
   EXPECT_EQ(machine.poll_key(), "a");
@@ -116,31 +116,31 @@ TEST(PollKey, TakesKeysOldestFirstAndTracesTheirCodes) {
 }
 
 TEST(PollKey, TakesInKeysThatArrivedWithoutWaiting) {
-  TestPort port;
+  ScriptedPort port;
   port.key_at(0, 'x');
-  Machine machine(port);
+  Machine machine(port, port);
   EXPECT_EQ(machine.poll_key(), "x");
 }
 
 TEST(TimerSeconds, StaysWithinATickAndMovesFiveOrSixHundredthsAtEach) {
-  TestPort port(262173);  // 03:59:59.95
-  Machine machine(port);
+  ScriptedPort port(262173);  // 03:59:59.95
+  Machine machine(port, port);
   EXPECT_EQ(machine.timer_seconds(), static_cast<float>(14399.95));
   EXPECT_EQ(machine.timer_seconds(), static_cast<float>(14399.95));
   machine.sleep_until_next_tick();
   EXPECT_EQ(machine.timer_seconds(), static_cast<float>(14400.01));
   EXPECT_EQ(port.elapsed(), 1u);
 
-  TestPort midnight(ticks_per_day - 1);
-  Machine at_midnight(midnight);
+  ScriptedPort midnight(ticks_per_day - 1);
+  Machine at_midnight(midnight, midnight);
   EXPECT_EQ(at_midnight.timer_seconds(), static_cast<float>(86399.79));
   at_midnight.sleep_until_next_tick();
   EXPECT_EQ(at_midnight.timer_seconds(), 0.0f);
 }
 
 TEST(WriteDac, TracesTheLowBytesAndKeepsSixBits) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.write_dac(7, 0, 0, 0);
   machine.write_dac(3, 300, -1, 63);
   machine.write_dac(260, 60, 1, 2);
@@ -151,8 +151,8 @@ TEST(WriteDac, TracesTheLowBytesAndKeepsSixBits) {
 }
 
 TEST(SetPages, TracesTheModeSwitchAndPageChangesButNotTheFreeCase) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(0, 5);
   machine.set_pages(0, 5);
   machine.set_pages(1, 5);
@@ -162,8 +162,8 @@ TEST(SetPages, TracesTheModeSwitchAndPageChangesButNotTheFreeCase) {
 }
 
 TEST(TextScreenOutput, GoesToTheTerminalWithItsAttribute) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.clear_page();
   machine.set_text_color(5);
   machine.print_line(
@@ -194,8 +194,8 @@ int exit_status(Machine& machine) {
 }
 
 TEST(EndProgram, AfterTheGraphicsModeRestoresTheTextScreenWithThePrompt) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.set_pages(0, 0);
   machine.write_dac(7, 0, 0, 0);
   EXPECT_EQ(exit_status(machine), 0);
@@ -211,8 +211,8 @@ TEST(EndProgram, AfterTheGraphicsModeRestoresTheTextScreenWithThePrompt) {
 }
 
 TEST(EndProgram, OnTheTextScreenLeavesTheHelpWhereItIs) {
-  TestPort port;
-  Machine machine(port);
+  ScriptedPort port;
+  Machine machine(port, port);
   machine.clear_page();
   machine.print_line("Carte compatible VGA requise.");
   EXPECT_EQ(exit_status(machine), 0);

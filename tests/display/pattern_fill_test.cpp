@@ -13,7 +13,7 @@ namespace sundotte {
 namespace {
 
 using testing::fatal_message;
-using testing::graphics_display;
+using testing::in_graphics_mode;
 
 constexpr std::uint8_t border = 8;
 
@@ -42,7 +42,7 @@ class ProgramTiles : public ::testing::TestWithParam<TileCase> {};
 TEST_P(ProgramTiles, PaintTheInsideOfABoxAnchoredToTheScreen) {
   const TileCase& c = GetParam();
   for (const Point start : {Point{50, 40}, Point{77, 63}}) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     Page& page = display.active();
     outline(page, 41, 31, 90, 70);
     pattern_fill(display, at(start.x, start.y), c.tile, border, std::nullopt);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PatternFill, ReadsEachByteAsABitPlaneFromTheTopBit) {
   // Row 0: blue 0x80, green 0x40, red 0x20, intensity 0x10; a fifth byte starts row 1,
   // which is completed with zero bytes.
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   outline(display.active(), 0, 0, 9, 3);
   pattern_fill(display, at(1, 1), bytes({0x80, 0x40, 0x20, 0x10, 0x0F}), border, std::nullopt);
   const Page& page = display.active();
@@ -104,7 +104,7 @@ TEST(PatternFill, RowsEqualToTheBackgroundSpreadUnchanged) {
                {bytes({0, 0, 0}), true},  // completed with zero bytes
                {bytes({0xFF, 0xFF, 0xFF, 0xFF}), false}};
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     Page& page = display.active();
     outline(page, 0, 0, 20, 20);
     std::optional<std::string_view> background;
@@ -117,7 +117,7 @@ TEST(PatternFill, RowsEqualToTheBackgroundSpreadUnchanged) {
 }
 
 TEST(PatternFill, BorderMinusOneIsTheDefaultDrawingColour) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   display.default_drawing_colour = 3;
   Page& page = display.active();
   for (int y = 0; y < screen_height; ++y) page.at(30, y) = 3;
@@ -144,7 +144,7 @@ TEST(PatternFill, BadTilesAreFatalAndPaintNothing) {
       {"three_given_background", row + row + row, row},
   };
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     std::optional<std::string_view> background;
     if (c.background) background = *c.background;
     fatal_message([&] { pattern_fill(display, at(5, 5), c.tile, border, background); });
@@ -157,7 +157,7 @@ TEST(PatternFill, TilesThatKeepClearOfThreeBackgroundRowsAreAccepted) {
   const std::string row = bytes({0x80, 0, 0, 0});
   for (const std::string& tile : {zero_row + row, zero_row + zero_row + row,
                                   zero_row + row + zero_row, std::string(255, '\x01')}) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     outline(display.active(), 0, 0, 20, 20);
     pattern_fill(display, at(5, 5), tile, border, zero_row);
     EXPECT_GT(testing::lit(display.active()).size(), 80u);  // more than the outline
@@ -167,7 +167,7 @@ TEST(PatternFill, TilesThatKeepClearOfThreeBackgroundRowsAreAccepted) {
 // A tile of zero bytes alone spreads on every stretch, changed or not; over a page of
 // scattered border pixels it goes round and round its pockets until its list overflows.
 TEST(PatternFill, AFillThatSpreadsWithoutEndIsFatal) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   std::uint32_t s = 1;
   for (auto& pixel : display.active().pixels) {
     s = s * 1664525u + 1013904223u;

@@ -9,7 +9,7 @@
 namespace sundotte {
 namespace {
 
-using testing::graphics_display;
+using testing::in_graphics_mode;
 using testing::lit;
 using testing::Pixels;
 
@@ -31,7 +31,7 @@ TEST(ResolvePoint, GivesEachFormAndMakesItThePen) {
       {"reals_wrap", {0, 0}, at_reals(70000.0f, -40000.0f), {4464, 25536}},
   };
   for (const auto& c : cases) {
-    DisplayState display = graphics_display();
+    DisplayState display = in_graphics_mode();
     display.pen = c.pen;
     display.fraction_x = 3;
     display.fraction_y = 250;
@@ -43,7 +43,7 @@ TEST(ResolvePoint, GivesEachFormAndMakesItThePen) {
 }
 
 TEST(PlotPoint, SetsOnePixelOnTheScreen) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   plot_point(display, at(124, 128), 0);
   EXPECT_TRUE(lit(display.active()).empty());
   plot_point(display, at(124, 128), 6);
@@ -53,7 +53,7 @@ TEST(PlotPoint, SetsOnePixelOnTheScreen) {
 
 // Off the screen nothing is set, but the pen goes there: the next step starts from it.
 TEST(PlotPoint, OffTheScreenMovesOnlyThePen) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   plot_point(display, at(-1, 5), 6);
   EXPECT_TRUE(lit(display.active()).empty());
   EXPECT_EQ(display.pen, (Point{-1, 5}));
@@ -62,7 +62,7 @@ TEST(PlotPoint, OffTheScreenMovesOnlyThePen) {
 }
 
 TEST(PlotPoint, EdgesOfTheScreen) {
-  DisplayState display = graphics_display();
+  DisplayState display = in_graphics_mode();
   for (const Point p : {Point{0, 0}, Point{319, 199}, Point{320, 0}, Point{0, 200}, Point{319, -1},
                         Point{-32768, 32767}}) {
     plot_point(display, at(p.x, p.y), 2);

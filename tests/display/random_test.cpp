@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <limits>
+
+#include "display/float_bits.hpp"
 
 namespace sundotte {
 namespace {
@@ -52,7 +53,7 @@ TEST(Random, ZeroIsReadFromTheUpperSixteenBits) {
   const float first = random.next(1.0f);
   // The smallest denormal and a value with only low bits set both count as zero.
   EXPECT_EQ(random.next(std::numeric_limits<float>::denorm_min()), first);
-  EXPECT_EQ(random.next(std::bit_cast<float>(std::uint32_t{0x0000FFFF})), first);
+  EXPECT_EQ(random.next(float_of_bits(0x0000FFFF)), first);
   EXPECT_EQ(random.seed(), 11837123u);
 }
 

@@ -40,7 +40,7 @@ TEST_P(ReadSettings, FillsTheSettings) {
   EXPECT_EQ(got.lawn_red, c.expected.lawn_red);
   EXPECT_EQ(got.lawn_green, c.expected.lawn_green);
   EXPECT_EQ(got.lawn_blue, c.expected.lawn_blue);
-  EXPECT_TRUE(run.port.trace.empty());
+  EXPECT_TRUE(run.trace.lines.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,15 +113,15 @@ TEST(ReadSettingsHelp, QuestionMarkAmongTheFirstTenSlotsShowsTheHelpAndEnds) {
        {"/?", "?", "/?XYZ", "/X/T3/?", "/s2/?/t1", "/A/B/C/D/E/F/G/H/I/?"}) {
     ShowRun run(tail);
     EXPECT_EQ(run.run(read_settings), 0) << tail;
-    ASSERT_FALSE(run.port.trace.empty()) << tail;
-    EXPECT_EQ(run.port.trace.back(), "0 help") << tail;
+    ASSERT_FALSE(run.trace.lines.empty()) << tail;
+    EXPECT_EQ(run.trace.lines.back(), "0 help") << tail;
   }
 }
 
 TEST(ReadSettingsHelp, QuestionMarkAfterTheEleventhSlashIsIgnored) {
   ShowRun run("/a/b/c/d/e/f/g/h/i/j/?");
   EXPECT_FALSE(run.run(read_settings).has_value());
-  EXPECT_TRUE(run.port.trace.empty());
+  EXPECT_TRUE(run.trace.lines.empty());
   EXPECT_EQ(run.show.settings.text_step, 2);
 }
 

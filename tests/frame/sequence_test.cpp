@@ -22,28 +22,27 @@ TEST(Sequence, OpensWithTheStartFadeThenTheGraphicsModeWithBlackEntries) {
   run.run(run_show, 45);
 
   const std::vector<std::string> expected = testing::opening_trace();
-  ASSERT_GE(run.port.trace.size(), expected.size());
+  ASSERT_GE(run.trace.lines.size(), expected.size());
   const std::vector<std::string> opening(
-      run.port.trace.begin(),
-      run.port.trace.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+      run.trace.lines.begin(),
+      run.trace.lines.begin() + static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(opening, expected);
   // Then the credits' first ramp, its first level one tick later.
-  EXPECT_EQ(run.port.trace[expected.size()], "42 dac 1 0 0 0");
+  EXPECT_EQ(run.trace.lines[expected.size()], "42 dac 1 0 0 0");
 }
 
 TEST(Sequence, KeyDuringTheStartFadeIsSeenOnlyAfterTheFirstCreditsRamp) {
-  ShowRun run("/X");
-  run.port.key_at(5);
+  ShowRun run("/X", 0, {5});
   const auto status = run.run(run_show);
 
   ASSERT_EQ(status, 0);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
   const auto polls = of_kind(events, "poll");
   ASSERT_EQ(polls.size(), 1u);
   // 41 ticks of start fade, 13 of the credit line's ramp at step 5.
   EXPECT_EQ(polls[0], (TraceEvent{54, "poll", "32"}));
   EXPECT_EQ(of_kind(events, "dac").back(), (TraceEvent{54, "dac", "1 60 60 60"}));
-  EXPECT_EQ(run.port.elapsed(), 64u);
+  EXPECT_EQ(run.elapsed(), 64u);
 }
 
 // The wipe on a page filled with attribute 9, pass by pass.
@@ -52,7 +51,7 @@ class Wipe : public ::testing::Test {
   void SetUp() override {
     run.machine.set_pages(0, 0);
     run.machine.draw_line(at(0, 0), at(319, 199), 9, solid_style, LineKind::filled_box);
-    run.port.trace.clear();
+    run.trace.lines.clear();
   }
   const Page& page() const { return run.machine.display().pages[0]; }
   ShowRun run;
@@ -60,7 +59,7 @@ class Wipe : public ::testing::Test {
 
 TEST_F(Wipe, EachPassShiftsTheCombOnePixelRight) {
   std::vector<std::string> rows;  // row 0 as seen before each pass: '.' black, '#' not
-  run.port.on_wait = [this, &rows](std::uint32_t, Keyboard&) {
+  run.watch.on_tick = [this, &rows](std::uint32_t) {
     std::string row;
     for (int x = 0; x < 320; ++x) row += page().at(x, 0) == 0 ? '.' : '#';
     rows.push_back(row);
@@ -91,7 +90,7 @@ TEST_F(Wipe, LeavesTheWholePageBlackAfterTenTicksAndEndsWithStatusZero) {
     }
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(run.port.elapsed(), 10u);
+  EXPECT_EQ(run.elapsed(), 10u);
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) ASSERT_EQ(before_end.at(x, y), 0) << x << "," << y;
   }
@@ -99,7 +98,7 @@ TEST_F(Wipe, LeavesTheWholePageBlackAfterTenTicksAndEndsWithStatusZero) {
 
 TEST_F(Wipe, DrawsOnTheActivePageOnly) {
   run.machine.set_pages(3, 0);
-  run.port.trace.clear();
+  run.trace.lines.clear();
   Page shown;
   run.run([this, &shown](Show& show) {
     try {
@@ -110,7 +109,7 @@ TEST_F(Wipe, DrawsOnTheActivePageOnly) {
     }
   });
   EXPECT_EQ(shown.at(100, 100), 9);
-  EXPECT_EQ(run.port.elapsed(), 10u);
+  EXPECT_EQ(run.elapsed(), 10u);
 }
 
 }  // namespace

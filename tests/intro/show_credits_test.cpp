@@ -41,7 +41,7 @@ TEST(ShowCredits, RampsPausesAndTheSinglePollInOrder) {
   ShowRun run;
   set_up_after_opening(run, 2);
   run.run(show_credits);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
 
   // The trace in outline: every event that is not a DAC write, and the first and last
   // write of each run of ramps between them.
@@ -66,14 +66,14 @@ TEST(ShowCredits, RampsPausesAndTheSinglePollInOrder) {
                          "pause 2", "from 2 60 0 0", "to 3 0 0 0",  // both fade out
                      }));
   // Four ramps of 31 ticks and two pauses of 36: about 10.8 seconds.
-  EXPECT_EQ(run.port.elapsed(), 4u * 31u + 2u * 36u);
+  EXPECT_EQ(run.elapsed(), 4u * 31u + 2u * 36u);
 }
 
 TEST(ShowCredits, TheMiddleRampsTurnTheAuthorRedAsTheDateRises) {
   ShowRun run;
   set_up_after_opening(run, 5);
   run.run(show_credits);
-  const auto writes = of_kind(trace_events(run.port.trace), "dac");
+  const auto writes = of_kind(trace_events(run.trace.lines), "dac");
   ASSERT_EQ(writes.size(), 13u + 3u * 26u);
   // One step of each ramp at level 20, with its writes in order.
   EXPECT_EQ(writes[4].args, "1 20 20 20");
@@ -94,30 +94,27 @@ TEST(ShowCredits, EveryStepEndsWithTheThreeEntriesBlack) {
       EXPECT_EQ(run.machine.display().dac[entry], (Rgb{0, 0, 0}))
           << "step " << step << " entry " << entry;
     }
-    EXPECT_EQ(run.port.elapsed(), 4u * (60u / step + 1u) + 72u) << "step " << step;
+    EXPECT_EQ(run.elapsed(), 4u * (60u / step + 1u) + 72u) << "step " << step;
   }
 }
 
 TEST(ShowCredits, KeyDuringTheFirstRampEndsTheShowOnceTheCreditLineIsWhite) {
-  ShowRun run;
+  ShowRun run({}, 0, {0, 10});
   set_up_after_opening(run, 2);
-  run.port.key_at(0);
-  run.port.key_at(10);
   ASSERT_EQ(run.run(show_credits), 0);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
   EXPECT_EQ(of_kind(events, "poll"), (std::vector<TraceEvent>{{31, "poll", "32"}}));
   EXPECT_EQ(of_kind(events, "dac").back(), (TraceEvent{31, "dac", "1 60 60 60"}));
   EXPECT_TRUE(of_kind(events, "pause").empty());
-  EXPECT_EQ(run.port.elapsed(), 41u);  // and the wipe
+  EXPECT_EQ(run.elapsed(), 41u);  // and the wipe
 }
 
 TEST(ShowCredits, KeyDuringAPauseShortensItAndEndsTheShowInTheStorysFirstLineFade) {
-  ShowRun run;  // the whole show, default options
-  // Start fade 41 ticks, black entries, credit line 31 ticks: the first pause starts at
-  // tick 72; the key comes five ticks into it.
-  run.port.key_at(77);
+  // The whole show, default options. Start fade 41 ticks, black entries, credit line 31
+  // ticks: the first pause starts at tick 72; the key comes five ticks into it.
+  ShowRun run({}, 0, {77});
   ASSERT_EQ(run.run(run_show), 0);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
 
   const auto pauses = of_kind(events, "pause");
   ASSERT_EQ(pauses.size(), 2u);
@@ -137,15 +134,14 @@ TEST(ShowCredits, KeyDuringAPauseShortensItAndEndsTheShowInTheStorysFirstLineFad
   EXPECT_EQ(polls[0].args, "-");
   EXPECT_EQ(polls[1], (TraceEvent{237, "poll", "32"}));
   EXPECT_EQ(writes.back(), (TraceEvent{237, "dac", "1 0 60 0"}));
-  EXPECT_EQ(run.port.elapsed(), 247u);
+  EXPECT_EQ(run.elapsed(), 247u);
 }
 
 TEST(ShowCredits, WithoutTheStoryAKeyDuringAPauseIsSeenAfterTheFirstGrassRow) {
-  ShowRun run("/X");
   // At step 5 the credit line is white at tick 54, where the first pause begins.
-  run.port.key_at(60);
+  ShowRun run("/X", 0, {60});
   ASSERT_EQ(run.run(run_show), 0);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
   const auto polls = of_kind(events, "poll");
   ASSERT_EQ(polls.size(), 2u);
   EXPECT_EQ(polls[0], (TraceEvent{54, "poll", "-"}));

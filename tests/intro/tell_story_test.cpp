@@ -55,7 +55,7 @@ TEST(TellStory, PrintsEveryLineAtItsCellInItsAttribute) {
   std::set<SeenLine> seen;
   std::set<std::pair<int, int>> cursors;
   std::pair<int, int> last_cursor{0, 0};
-  run.port.on_wait = [&](std::uint32_t, Keyboard&) {
+  run.watch.on_tick = [&](std::uint32_t) {
     const DisplayState& display = run.machine.display();
     const TextCursor cursor = display.cursors[0];
     if (std::pair<int, int>{cursor.row, cursor.column} == last_cursor) return;
@@ -152,7 +152,7 @@ TEST(TellStory, FadesEachLineThroughItsPagesColourDimmingTheLineBefore) {
       {"7", red, std::nullopt},    // page 3
       {"1", green, std::nullopt},  // page 4
   };
-  EXPECT_EQ(line_fades(trace_events(run.port.trace)), expected);
+  EXPECT_EQ(line_fades(trace_events(run.trace.lines)), expected);
 }
 
 std::vector<std::string> events_at(const std::vector<TraceEvent>& events, std::uint32_t tick) {
@@ -167,7 +167,7 @@ TEST(TellStory, PagesCloseWithAFadeOutAndPageTwoHasNoPauseBeforeIt) {
   ShowRun run;
   set_up_after_opening(run, 5);
   run.run(tell_story);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
 
   std::vector<std::string> pauses;
   for (const TraceEvent& pause : of_kind(events, "pause")) pauses.push_back(pause.args);
@@ -197,7 +197,7 @@ TEST(TellStory, LastsAboutAMinuteAtTheDefaultStep) {
     ShowRun run;
     set_up_after_opening(run, static_cast<i16>(step));
     run.run(tell_story);
-    EXPECT_EQ(run.port.elapsed(), ticks) << "step " << step;
+    EXPECT_EQ(run.elapsed(), ticks) << "step " << step;
     // Page 0 is left showing black only.
     for (int entry = 1; entry <= 7; ++entry) {
       EXPECT_EQ(run.machine.display().dac[entry], (Rgb{0, 0, 0})) << entry;
@@ -210,8 +210,8 @@ TEST(TellStory, TheGhostStandsBesidePageTwo) {
   set_up_after_opening(run, 5);
   std::optional<Page> page_two;
   // Page 0 as the first line of page 2 rises.
-  run.port.on_wait = [&](std::uint32_t, Keyboard&) {
-    const auto& trace = run.port.trace;
+  run.watch.on_tick = [&](std::uint32_t) {
+    const auto& trace = run.trace.lines;
     if (!page_two && std::any_of(trace.begin(), trace.end(), [](const std::string& line) {
           return line.ends_with("pages 0 0");
         })) {
@@ -220,7 +220,7 @@ TEST(TellStory, TheGhostStandsBesidePageTwo) {
   };
   run.run(tell_story);
 
-  const auto pages = of_kind(trace_events(run.port.trace), "pages");
+  const auto pages = of_kind(trace_events(run.trace.lines), "pages");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].args, "0 7");  // drawn while the blank page 7 is shown
   EXPECT_EQ(pages[1].args, "0 0");  // then shown with page 2's text

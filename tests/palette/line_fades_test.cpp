@@ -38,7 +38,7 @@ const FadeCase red{"red", fade_in_red, [](int v) { return rgb(v, 0, 0); },
 // A show in the graphics mode, where the wipe can draw, with an empty trace.
 void enter_graphics(ShowRun& run) {
   run.machine.set_pages(0, 0);
-  run.port.trace.clear();
+  run.trace.lines.clear();
 }
 
 class LineFade : public ::testing::TestWithParam<FadeCase> {};
@@ -63,8 +63,8 @@ TEST_P(LineFade, WritesThenWaitsThenPollsAndDimsInPhaseTwo) {
     expected.push_back(tick + " poll -");
     expected.push_back(tick + " dac 2 " + rgb(60 - v, 60 - v, 60 - v));
   }
-  EXPECT_EQ(run.port.trace, expected);
-  EXPECT_EQ(run.port.elapsed(), 26u);
+  EXPECT_EQ(run.trace.lines, expected);
+  EXPECT_EQ(run.elapsed(), 26u);
 }
 
 TEST_P(LineFade, LastsTwoPhasesOfSixtyOverStepPlusOneTicks) {
@@ -76,8 +76,8 @@ TEST_P(LineFade, LastsTwoPhasesOfSixtyOverStepPlusOneTicks) {
     run.show.prev_attr = 3;
     run.show.dim_prev = 2;
     run.run(fade.fade);
-    EXPECT_EQ(run.port.elapsed(), ticks) << "step " << step;
-    const auto writes = of_kind(trace_events(run.port.trace), "dac");
+    EXPECT_EQ(run.elapsed(), ticks) << "step " << step;
+    const auto writes = of_kind(trace_events(run.trace.lines), "dac");
     ASSERT_GE(writes.size(), 2u);
     // Phase two ends with the line white and the line before it black.
     EXPECT_EQ(writes[writes.size() - 2].args, "4 60 60 60") << "step " << step;
@@ -96,7 +96,7 @@ TEST_P(LineFade, WithoutDimmingNeverWritesTheLineBefore) {
     run.show.prev_attr = 4;
     run.show.dim_prev = dim_prev;
     run.run(fade.fade);
-    for (const TraceEvent& write : of_kind(trace_events(run.port.trace), "dac")) {
+    for (const TraceEvent& write : of_kind(trace_events(run.trace.lines), "dac")) {
       EXPECT_EQ(write.args.substr(0, 2), "5 ") << "dim_prev " << dim_prev;
     }
   }
@@ -104,21 +104,20 @@ TEST_P(LineFade, WithoutDimmingNeverWritesTheLineBefore) {
 
 TEST_P(LineFade, KeyInPhaseOneEndsTheShowAtTheFirstStepOfPhaseTwo) {
   const FadeCase& fade = GetParam();
-  ShowRun run;
+  ShowRun run({}, 0, {3});
   enter_graphics(run);
   run.show.settings.text_step = 5;
   run.show.line_attr = 1;
-  run.port.key_at(3);
   const auto status = run.run(fade.fade);
 
   ASSERT_EQ(status, 0);
-  const auto events = trace_events(run.port.trace);
+  const auto events = trace_events(run.trace.lines);
   const auto polls = of_kind(events, "poll");
   ASSERT_EQ(polls.size(), 1u);
   EXPECT_EQ(polls[0], (TraceEvent{13, "poll", "32"}));
   const auto writes = of_kind(events, "dac");
   EXPECT_EQ(writes.back(), (TraceEvent{13, "dac", "1 " + fade.whiten(0)}));
-  EXPECT_EQ(run.port.elapsed(), 23u);  // the wipe's ten ticks
+  EXPECT_EQ(run.elapsed(), 23u);  // the wipe's ten ticks
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, LineFade, ::testing::Values(green, red),

@@ -27,8 +27,8 @@ TEST_P(RampAtEveryStep, RiseWaitsThenWritesOneLevelATickAndEndsAtFull) {
   run.run([](Show& show) { ramp_up(show, entry_1_grey); });
 
   const int steps = 60 / step + 1;
-  EXPECT_EQ(run.port.elapsed(), static_cast<std::uint32_t>(steps));
-  const auto writes = of_kind(trace_events(run.port.trace), "dac");
+  EXPECT_EQ(run.elapsed(), static_cast<std::uint32_t>(steps));
+  const auto writes = of_kind(trace_events(run.trace.lines), "dac");
   ASSERT_EQ(writes.size(), static_cast<std::size_t>(steps));
   for (int k = 0; k < steps; ++k) {
     const std::string v = std::to_string(k * step);
@@ -45,11 +45,11 @@ TEST_P(RampAtEveryStep, FallEndsAtBlack) {
   run.show.settings.text_step = step;
   run.run([](Show& show) { ramp_down(show, entry_1_grey); });
 
-  const auto writes = of_kind(trace_events(run.port.trace), "dac");
+  const auto writes = of_kind(trace_events(run.trace.lines), "dac");
   ASSERT_EQ(writes.size(), static_cast<std::size_t>(60 / step + 1));
   EXPECT_EQ(writes.front().args, "1 60 60 60");
   EXPECT_EQ(writes.back().args, "1 0 0 0");
-  EXPECT_EQ(run.port.elapsed(), writes.size());
+  EXPECT_EQ(run.elapsed(), writes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSteps, RampAtEveryStep, ::testing::Values(1, 2, 3, 4, 5));
@@ -61,22 +61,20 @@ TEST(PaletteRamp, MakesItsWritesInOrderWithEachComponentForm) {
   }};
   ShowRun run;
   run.run([&writes](Show& show) { palette_ramp(show, 10, 30, 20, writes); });
-  EXPECT_EQ(run.port.trace, (std::vector<std::string>{
-                                "1 dac 9 10 50 0",
-                                "1 dac 4 60 10 50",
-                                "2 dac 9 30 30 0",
-                                "2 dac 4 60 30 30",
-                            }));
+  EXPECT_EQ(run.trace.lines, (std::vector<std::string>{
+                                 "1 dac 9 10 50 0",
+                                 "1 dac 4 60 10 50",
+                                 "2 dac 9 30 30 0",
+                                 "2 dac 4 60 30 30",
+                             }));
 }
 
 TEST(PaletteRamp, NeverPollsTheKeyboard) {
-  ShowRun run;
+  ShowRun run({}, 0, {0, 4});
   run.show.settings.text_step = 5;
-  run.port.key_at(0);
-  run.port.key_at(4);
   const auto status = run.run([](Show& show) { ramp_up(show, entry_1_grey); });
   EXPECT_FALSE(status.has_value());
-  EXPECT_TRUE(of_kind(trace_events(run.port.trace), "poll").empty());
+  EXPECT_TRUE(of_kind(trace_events(run.trace.lines), "poll").empty());
   EXPECT_FALSE(run.machine.keyboard().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/clock.hpp"
 #include "scene_fixture.hpp"
 
 namespace sundotte {
@@ -21,20 +22,21 @@ struct CycleRun {
 
 // cycle_frames as the set-up enters it: page 7 on screen, the counter at 8.
 CycleRun cycle(std::uint32_t start_tick, float anim_seconds, std::int64_t key_at = -1) {
-  SceneShow s(start_tick);
+  std::vector<std::uint32_t> keys;
+  if (key_at >= 0) keys.push_back(static_cast<std::uint32_t>(key_at));
+  SceneShow s(start_tick, keys);
   s.machine.set_pages(7, 7);
   s.show.page_counter = 8;
   s.show.settings.anim_seconds = anim_seconds;
-  if (key_at >= 0) s.port.key_at(static_cast<std::uint32_t>(key_at));
-  const std::size_t before = s.port.trace.size();
+  const std::size_t before = s.trace.lines.size();
   CycleRun run;
   run.status = s.run_to_end([&] { cycle_frames(s.show); });
-  for (std::size_t k = before; k < s.port.trace.size(); ++k) {
-    const std::string& line = s.port.trace[k];
+  for (std::size_t k = before; k < s.trace.lines.size(); ++k) {
+    const std::string& line = s.trace.lines[k];
     const auto kind = line.find(" pages ");
     if (kind != std::string::npos) run.shown.push_back(line.substr(kind + 7));
   }
-  run.ends_by_time = s.port.animation_ends_by_time;
+  run.ends_by_time = s.watch.animation_ends_by_time;
   return run;
 }
 

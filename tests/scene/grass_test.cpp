@@ -23,11 +23,11 @@ struct RowValues {
 
 std::vector<RowValues> record_rows(SceneShow& s, void (*routine)(Show&)) {
   std::vector<RowValues> rows;
-  s.port.on_event = [&](std::string_view kind, std::string_view) {
+  s.watch.on_event = [&](std::string_view kind, std::string_view) {
     if (kind == "poll") rows.push_back({s.show.row_y, s.show.row_scale, s.show.blade_step});
   };
   routine(s.show);
-  s.port.on_event = nullptr;
+  s.watch.on_event = nullptr;
   return rows;
 }
 
@@ -88,7 +88,7 @@ TEST(FarGrass, AKeyPressedDuringARowEndsTheShowOnceTheRowStandsOnAllEightPages) 
   int polls = 0;
   bool key_pressed = false;
   std::vector<bool> page_has_row;
-  s.port.on_event = [&](std::string_view kind, std::string_view args) {
+  s.watch.on_event = [&](std::string_view kind, std::string_view args) {
     if (kind == "pages" && args == "3 3" && !key_pressed) {
       s.machine.keyboard().key_down_with_code(32);
       key_pressed = true;

@@ -1,7 +1,7 @@
 // Keys that arrive while the lawn is being drawn, in the middle of a row: the whole show
 // runs on, the row is finished on all eight pages, and the poll at its end ends the
 // show with the wipe. On the headless clock no key can arrive during drawing, so the
-// port puts the key into the keyboard at the moment the row switches to a page.
+// test's watch puts the key into the keyboard at the moment the row switches to a page.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,7 +53,7 @@ ShowOutcome run_show_with(const std::string& tail, const std::optional<Key>& key
   bool key_polled = false;
   // The grass alone sets a row's base line: before it row_y is still 0.
   const auto in_grass = [&] { return s.show.row_y != 0; };
-  s.port.on_event = [&](std::string_view kind, std::string_view args) {
+  s.watch.on_event = [&](std::string_view kind, std::string_view args) {
     if (key_polled) {
       run.events_after_key.push_back(std::string(kind) + " " + std::string(args));
       return;
@@ -78,13 +78,13 @@ ShowOutcome run_show_with(const std::string& tail, const std::optional<Key>& key
     if (args != "-") {
       key_polled = true;
       run.row_y_at_poll = s.show.row_y;
-      run.ticks_at_poll = s.port.elapsed();
+      run.ticks_at_poll = s.elapsed();
       run.pages_at_row_end[row] = s.machine.display().pages;
     }
   };
   run.status = s.run_to_end([&] { run_show(s.show); });
-  run.ticks_at_end = s.port.elapsed();
-  run.animation_began = s.port.animation_began;
+  run.ticks_at_end = s.elapsed();
+  run.animation_began = s.watch.animation_began;
   return run;
 }
 

@@ -55,7 +55,7 @@ TEST_P(DrawnLawnmower, WhiteTyresBlackHubsAndTheCornerPointBlackOnEveryPage) {
 }
 
 TEST_P(DrawnLawnmower, LeavesTheTurnAt351DegreesAndPageSevenShown) {
-  Machine reference(s.port);
+  Machine reference(s.host, s.captures);
   reference.set_pages(0, 0);
   reference.draw_string("ta351");
   ASSERT_TRUE(s.machine.display().turn.has_value());

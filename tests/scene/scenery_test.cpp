@@ -71,7 +71,7 @@ TEST(SkyAndHouse, LeavesTheTurnAtTenDegreesAndPageSevenShown) {
     SceneShow s;
     SceneShow::settle(s, kind);
     draw_sky_and_house(s.show);
-    Machine reference(s.port);
+    Machine reference(s.host, s.captures);
     reference.set_pages(0, 0);
     reference.draw_string("ta10");
     ASSERT_TRUE(s.machine.display().turn.has_value());

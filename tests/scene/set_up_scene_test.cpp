@@ -33,19 +33,19 @@ struct SceneRun {
 
 SceneRun run_scene(const Settings& settings, std::uint32_t start_tick = 0,
                    std::optional<std::uint32_t> key_at = std::nullopt) {
-  SceneShow s(start_tick);
+  SceneShow s(start_tick,
+              key_at ? std::vector<std::uint32_t>{*key_at} : std::vector<std::uint32_t>{});
   s.show.settings = settings;
-  if (key_at) s.port.key_at(*key_at);
   SceneRun run;
-  s.port.on_event = [&](std::string_view kind, std::string_view) {
+  s.watch.on_event = [&](std::string_view kind, std::string_view) {
     if (kind != "poll" || run.polls++ != 0) return;
     run.settings_at_first_poll = s.show.settings;
     for (int a = 0; a < 8; ++a) run.ramp[a] = s.machine.display().dac[a];
     run.pages_at_first_poll = s.machine.display().pages;
   };
   run.status = s.run_to_end([&] { set_up_scene(s.show); });
-  run.pages_at_animation = s.port.pages_at_animation;
-  run.trace = s.port.trace;
+  run.pages_at_animation = s.watch.pages_at_animation;
+  run.trace = s.trace.lines;
   run.ghost = s.show.ghost_block.pixels;
   return run;
 }
@@ -145,10 +145,9 @@ TEST(SetUpScene, KeepsTheGhostTheStoryDrew) {
   Settings settings = scene_options(3);
   settings.skip_story = 0;
 
-  SceneShow s;
+  SceneShow s(0, {0});
   s.show.settings = settings;
   s.show.ghost_block = story.show.ghost_block;
-  s.port.key_at(0);
   s.run_to_end([&] { set_up_scene(s.show); });
   for (std::uint8_t p : s.show.ghost_block.pixels) ASSERT_TRUE(p == 0 || p == 7);
 }

@@ -67,6 +67,12 @@ outputs_whole() {
           echo "$file does not end with the GIF trailer"
           return 1
         fi ;;
+      *.mp4)
+        if ! ffprobe -v error -count_frames -show_entries stream=nb_read_frames -of csv=p=0 \
+          "$file" >/dev/null 2>"$base/probe" || [ -s "$base/probe" ]; then
+          echo "$file does not decode: $(head -c 300 "$base/probe")"
+          return 1
+        fi ;;
     esac
   done < <(find "$dir" -type f)
 }
@@ -140,12 +146,14 @@ signal_run TERM "trace only" "$trace_growing" --trace=t.txt
 signal_run INT "trace only" "$trace_growing" --trace=t.txt
 signal_run TERM "every output" "$frames_dumped" "${all_outputs[@]}"
 signal_run INT "every output" "$frames_dumped" "${all_outputs[@]}"
+video_growing='[ -n "$(find "$dir" -name ".r.mp4.*.tmp" -size +100k -print -quit)" ]'
+signal_run TERM "a video" "$video_growing" --trace=t.txt --record=r.mp4
 
 # -- A folder that does not exist ---------------------------------------------------
 # (The page dump makes its folder; it fails where a file stands in the path.)
 touch "$base/file"
 for output in --trace=missing/t.txt --screenshot=20:missing/s.png --record=missing/r.gif \
-  --record-loop=missing/l.gif "--dump-pages=$base/file/pages"; do
+  --record=missing/r.mp4 --record-loop=missing/l.gif "--dump-pages=$base/file/pages"; do
   fresh
   run_in "$base/work" --headless --clock=12:00:00 "$output" /X/D1
   expect_host_error_leaving_nothing "missing folder, $output" "$base/work"

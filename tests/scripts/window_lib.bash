@@ -1,6 +1,7 @@
 # What the window tests share: a virtual X server of their own, the show's window found
 # by its process, screenshots of it, and their comparison with the headless pictures.
 # Sourced by tests/scripts/window_*.sh, which are run as: bash window_X.sh path/to/sundotte
+# (keep_work=1 in the environment keeps the test's folder, and names it, for a look after).
 set -euo pipefail
 
 binary="$(realpath "$1")"
@@ -21,7 +22,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-fast_unwind_on_malloc=0}"
 cleanup() {
   if [ -n "$show_pid" ]; then kill "$show_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
+  [ -n "${keep_work:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -51,15 +52,16 @@ past() {
   awk -v start="$1" -v limit="$2" -v now="$(now)" 'BEGIN { exit !(now - start > limit) }'
 }
 
-# A virtual X server for this test alone (1280 x 1024, true colour), so that tests that
-# run at the same time never cover each other's windows. Without Xvfb, the display in
-# DISPLAY; with neither, the test is skipped. The server does not reset when its last
-# client goes: a reset refuses the connections that come meanwhile, and a show started
-# as an xdotool call or the show before it leaves would find no display.
+# A virtual X server for this test alone (x_screen, set before this file is sourced,
+# or 1280 x 1024; true colour), so that tests that run at the same time never cover each
+# other's windows. Without Xvfb, the display in DISPLAY; with neither, the test is skipped.
 start_x_server() {
   unset WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER
   if command -v Xvfb >/dev/null; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    rm -f "$work/display"
+    # -noreset: by default the server resets when its last client goes (a show that
+    # ended, an xdotool call), and refuses the connections that come in the meantime.
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
       2>"$work/xvfb.log" &
     xvfb_pid=$!
     local started
@@ -83,7 +85,7 @@ start_show() {
   show_launched="$(now)"
   "$binary" "$@" >"$work/stdout" 2>"$work/stderr" &
   show_pid=$!
-  until window="$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^sundotte$' 2>/dev/null |
+  until window="$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^Sundotte$' 2>/dev/null |
     head -n 1)" && [ -n "$window" ]; do
     kill -0 "$show_pid" 2>/dev/null || fail "the show ended before its window opened: $(cat "$work/stderr")"
     ! past "$show_launched" 60 || fail "no window of the show after 60 seconds"
@@ -223,6 +225,11 @@ closest_tick() {
     fi
   done
   best_lit="$(lit_pixels "$work/headless/$best_tick.png")"
+}
+
+# The hidden temporaries that an output left behind in $work, if any.
+left_temporaries() {
+  find "$work" -maxdepth 1 -name '.*.tmp' -printf '%f\n'
 }
 
 # The last line of the trace.

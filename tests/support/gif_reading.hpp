@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -139,6 +140,25 @@ inline GifRead read_gif(const std::filesystem::path& path, const GifReadOptions&
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
   return read_gif(bytes, options);
+}
+
+// The tick each frame begins at, from the delays before it: each sum of delays is the
+// time of one tick rounded to hundredths, far closer to it than to any other tick.
+inline std::vector<std::uint32_t> gif_frame_ticks(const GifRead& gif) {
+  std::vector<std::uint32_t> ticks;
+  int sum_cs = 0;
+  for (const auto& frame : gif.frames) {
+    ticks.push_back(static_cast<std::uint32_t>(std::lround(sum_cs * 1193182.0 / 6553600.0)));
+    sum_cs += frame.delay_cs;
+  }
+  return ticks;
+}
+
+// The frame on screen at the end of tick `tick`, of frames that begin at `ticks`.
+inline std::size_t frame_at(const std::vector<std::uint32_t>& ticks, std::uint32_t tick) {
+  std::size_t frame = 0;
+  while (frame + 1 < ticks.size() && ticks[frame + 1] <= tick) ++frame;
+  return frame;
 }
 
 // The picture as the recording should show it on the canvas.

@@ -1,35 +1,86 @@
-// One show on a test port: the port, its machine and the show record, with a way to
-// run a routine of the show to its end or up to a given tick.
+// One show on the headless host, as the program runs it, with its trace kept in memory
+// and a watch that tests act through: a way to run a routine of the show to its end or
+// up to a given tick.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
 #include "frame/show.hpp"
-#include "support/test_port.hpp"
+#include "host/headless/headless_host.hpp"
+#include "host/trace/captures.hpp"
+#include "host/trace/trace_lines.hpp"
+#include "support/printed_line.hpp"
 
 namespace sundotte::testing {
 
+// What a test sees of the run beside the trace: the text printed, the pages as the
+// animation began, and hooks that act as a trace event is written or as a tick ends.
+class Watch : public CaptureSink {
+ public:
+  // As the tick ends, before the clock moves on (the shown picture is made for it).
+  std::function<void(std::uint32_t tick)> on_tick;
+  std::function<void(std::string_view kind, std::string_view args)> on_event;
+
+  std::vector<PrintedLine> printed;
+  std::vector<Page> pages_at_animation;
+  bool animation_began = false;
+  bool animation_ends_by_time = false;
+
+  bool wants_pictures() const override { return static_cast<bool>(on_tick); }
+  void tick_ended(std::uint32_t tick, const ShownPicture&) override {
+    if (on_tick) on_tick(tick);
+  }
+  void event(std::uint32_t, std::string_view kind, std::string_view args) override {
+    if (on_event) on_event(kind, args);
+  }
+  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override {
+    printed.push_back({std::string(cp437), attribute, line_break});
+  }
+  void animation_begins(std::uint32_t, const DisplayState& display, bool ends_by_time) override {
+    animation_began = true;
+    animation_ends_by_time = ends_by_time;
+    pages_at_animation = display.pages;
+  }
+};
+
+template <typename Sink>
+Sink& added(Captures& captures) {
+  auto sink = std::make_unique<Sink>();
+  Sink& kept = *sink;
+  captures.add(std::move(sink));
+  return kept;
+}
+
 class ShowRun {
  public:
-  explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0)
-      : port(start_tick), machine(port), show(machine, std::move(tail)) {}
+  // keys: the ticks since start at which a Space press arrives.
+  explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0,
+                   std::vector<std::uint32_t> keys = {})
+      : host(start_tick, std::move(keys), captures),
+        machine(host, captures),
+        show(machine, std::move(tail)) {}
 
   // Runs the routine. Gives the exit status when it ended the program, nothing when it
   // returned or was stopped at `stop_at` ticks (then `stopped` is set).
   std::optional<int> run(const std::function<void(Show&)>& routine,
                          std::uint32_t stop_at = std::numeric_limits<std::uint32_t>::max()) {
-    auto inner = port.on_wait;
-    port.on_wait = [inner, stop_at](std::uint32_t elapsed, Keyboard& keys) {
-      if (inner) inner(elapsed, keys);
-      if (elapsed >= stop_at) throw Stop{};
-    };
+    auto inner = watch.on_tick;
+    if (stop_at != std::numeric_limits<std::uint32_t>::max()) {
+      watch.on_tick = [inner, stop_at](std::uint32_t tick) {
+        if (inner) inner(tick);
+        if (tick >= stop_at) throw Stop{};
+      };
+    }
     std::optional<int> status;
     try {
       routine(show);
@@ -38,11 +89,17 @@ class ShowRun {
     } catch (const Stop&) {
       stopped = true;
     }
-    port.on_wait = inner;
+    watch.on_tick = inner;
     return status;
   }
 
-  TestPort port;
+  // Ticks since the start.
+  std::uint32_t elapsed() const { return captures.elapsed(); }
+
+  Captures captures;
+  TraceLines& trace = added<TraceLines>(captures);
+  Watch& watch = added<Watch>(captures);
+  HeadlessHost host;
   Machine machine;
   Show show;
   bool stopped = false;
@@ -57,7 +114,7 @@ inline void set_up_after_opening(ShowRun& run, i16 text_step) {
   run.show.settings.text_step = text_step;
   run.machine.set_pages(0, 0);
   for (i16 entry = 0; entry <= 7; ++entry) run.machine.write_dac(entry, 0, 0, 0);
-  run.port.trace.clear();
+  run.trace.lines.clear();
 }
 
 }  // namespace sundotte::testing

@@ -9,7 +9,7 @@ GifLoopRecorder::GifLoopRecorder(const std::string& path, RecordSize size)
         file_.write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
       }) {}
 
-void GifLoopRecorder::animation_begins(std::uint32_t, const DisplayState& display) {
+void GifLoopRecorder::animation_begins(std::uint32_t, const DisplayState& display, bool) {
   if (recorded_) return;
   DisplayState shown = display;
   for (int page = 0; page < page_count; ++page) {

@@ -17,7 +17,8 @@ class GifLoopRecorder : public CaptureSink {
   // A folder that cannot take the file is a host error at once, before the show begins.
   GifLoopRecorder(const std::string& path, RecordSize size);
 
-  void animation_begins(std::uint32_t tick, const DisplayState& display) override;
+  void animation_begins(std::uint32_t tick, const DisplayState& display,
+                        bool ends_by_time) override;
   // A show that ended without its animation is a host error: the loop was never seen.
   void finish(std::uint32_t tick, const ShownPicture& last, int status) override;
 

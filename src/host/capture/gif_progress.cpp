@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "display/clock.hpp"
 #include "host/trace/is_terminal.hpp"
 
 namespace sundotte {
@@ -15,7 +16,7 @@ constexpr auto update_every = std::chrono::milliseconds(100);
 
 // Ticks since start as minutes and seconds of the show.
 std::string show_time(std::uint32_t tick) {
-  const std::uint64_t seconds = std::uint64_t{tick} * 65536 / 1193182;
+  const std::uint64_t seconds = std::uint64_t{tick} * 65536 / ticks_per_65536_seconds;
   char text[32];
   std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(seconds / 60),
                 static_cast<unsigned long long>(seconds % 60));

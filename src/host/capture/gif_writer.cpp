@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/clock.hpp"
 #include "display/program_exit.hpp"
 #include "host/capture/gif_lzw.hpp"
 
@@ -15,15 +16,14 @@ namespace sundotte {
 
 namespace {
 
-constexpr std::uint64_t pit_hz = 1193182;
-constexpr std::uint64_t hundredths_per_tick_times_pit_hz = 6553600;  // 65536 * 100
 constexpr std::uint32_t max_delay_cs = 0xFFFF;
 constexpr std::size_t flush_bytes = 1 << 20;
 
 // The time of a tick in hundredths, to the nearest. It is never a tie: 6553600 t / 1193182
 // has the odd denominator 596591 once reduced.
 std::uint64_t rounded_hundredths(std::uint32_t tick) {
-  return (2 * hundredths_per_tick_times_pit_hz * tick + pit_hz) / (2 * pit_hz);
+  return (2 * hundredths_per_65536_seconds * tick + ticks_per_65536_seconds) /
+         (2 * ticks_per_65536_seconds);
 }
 
 int append_bytes(GifFileType* gif, const GifByteType* data, int length) {

@@ -10,7 +10,7 @@
 
 namespace sundotte {
 
-void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display) {
+void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display, bool) {
   if (dumped_) return;
   std::error_code error;
   const bool created = std::filesystem::create_directories(dir_, error);

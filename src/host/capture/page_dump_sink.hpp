@@ -12,7 +12,8 @@ class PageDumpSink : public CaptureSink {
  public:
   explicit PageDumpSink(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
-  void animation_begins(std::uint32_t tick, const DisplayState& display) override;
+  void animation_begins(std::uint32_t tick, const DisplayState& display,
+                        bool ends_by_time) override;
   // A dump asked for and never made (the animation never began) is a host error.
   void finish(std::uint32_t tick, const ShownPicture& last, int status) override;
 

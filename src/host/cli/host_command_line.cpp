@@ -1,7 +1,9 @@
 #include "host/cli/host_command_line.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -54,6 +56,15 @@ std::vector<std::uint32_t> read_keys(std::string_view option, std::string_view t
   return keys;
 }
 
+// A word value as the user may type it: in any case, as the show's own options.
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 ScreenshotRequest read_screenshot(std::string_view option, std::string_view text) {
   std::size_t colon = text.find(':');
   std::optional<std::uint32_t> tick =
@@ -62,6 +73,21 @@ ScreenshotRequest read_screenshot(std::string_view option, std::string_view text
     bad_option(option, "expects T:FILE.png, a tick counted from program start and a file name");
   }
   return {*tick, std::string(text.substr(colon + 1))};
+}
+
+// The extension of `path`, in small letters: ".gif".
+std::string extension_of(std::string_view path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+RecordFormat read_record_format(std::string_view option, std::string_view path) {
+  const std::string extension = extension_of(path);
+  if (extension == ".gif") return RecordFormat::gif;
+  if (extension == ".mp4") return RecordFormat::mp4;
+  bad_option(option, "writes FILE.gif (an animated GIF) or FILE.mp4 (an H.264 video)");
 }
 
 void read_option(HostOptions& options, const HostOptionEntry& entry, std::string_view option,
@@ -96,13 +122,15 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--screenshot") {
     options.screenshots.push_back(read_screenshot(option, value));
   } else if (name == "--record") {
+    options.record_format = read_record_format(option, value);
     options.record_path = std::string(value);
   } else if (name == "--record-loop") {
+    if (extension_of(value) != ".gif") bad_option(option, "writes a GIF: FILE.gif");
     options.record_loop_path = std::string(value);
   } else if (name == "--record-size") {
     if (value == "4:3") {
       options.record_size = RecordSize::four_three;
-    } else if (value == "native") {
+    } else if (lower_case(value) == "native") {
       options.record_size = RecordSize::native;
     } else {
       bad_option(option, "expects 4:3 or native");
@@ -114,8 +142,9 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
   } else if (name == "--fullscreen") {
     options.fullscreen = true;
   } else if (name == "--aspect") {
-    if (value != "on" && value != "off") bad_option(option, "expects on or off");
-    options.aspect = value == "on";
+    const std::string word = lower_case(value);
+    if (word != "on" && word != "off") bad_option(option, "expects on or off");
+    options.aspect = word == "on";
   }
 }
 

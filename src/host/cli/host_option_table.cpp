@@ -26,10 +26,15 @@ constexpr std::array<HostOptionEntry, 14> table{{
      true},
     {"--screenshot", "T:FILE.png",
      "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", true},
-    {"--record", "FILE.gif", "write the whole show as an animated GIF", gif_options_built},
+    {"--record", "FILE",
+     "write the whole show as an animated GIF (FILE.gif) or an H.264 video timed in ticks "
+     "(FILE.mp4)",
+     gif_options_built},
     {"--record-loop", "FILE.gif", "write the eight frames of the animation as an endless GIF loop",
      gif_options_built},
-    {"--record-size", "SIZE", "GIF size: 4:3 (640 x 480, the default) or native (640 x 400)",
+    {"--record-size", "SIZE",
+     "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960) or native (640 x "
+     "400)",
      gif_options_built},
     {"--scale", "N", "window size: N times 320 x 240", window_options_built},
     {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", window_options_built},

@@ -9,6 +9,7 @@
 namespace sundotte {
 
 enum class RecordSize { four_three, native };  // 640 x 480, or 640 x 400
+enum class RecordFormat { gif, mp4 };          // as the file's name ends
 
 struct ScreenshotRequest {
   std::uint32_t tick = 0;  // ticks since program start
@@ -25,6 +26,7 @@ struct HostOptions {
   std::optional<std::string> dump_pages_dir;
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::string> record_path;
+  RecordFormat record_format = RecordFormat::gif;
   std::optional<std::string> record_loop_path;
   RecordSize record_size = RecordSize::four_three;
   int scale = 0;  // window size as a multiple of 320 x 240; 0: the host's choice

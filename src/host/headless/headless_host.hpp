@@ -8,34 +8,29 @@
 
 #include "display/host_port.hpp"
 #include "host/trace/captures.hpp"
-#include "host/trace/terminal_output.hpp"
 
 namespace sundotte {
 
 class HeadlessHost : public HostPort {
  public:
   // start_tick: ticks since midnight at program start. keys: the ticks since program
-  // start at which a Space press arrives.
-  HeadlessHost(std::uint32_t start_tick, std::vector<std::uint32_t> keys, Captures& captures,
-               TerminalOutput terminal);
+  // start at which a Space press arrives. The clock is the captures' count of ticks. An
+  // animation that only a key can end, with no key still to come, would never end: the
+  // host adds to the captures, after the sinks already there, a sink that stops the run
+  // with a host error once they have seen the finished frames.
+  HeadlessHost(std::uint32_t start_tick, std::vector<std::uint32_t> keys, Captures& captures);
 
-  std::uint32_t clock_tick() override { return tick_; }
+  std::uint32_t clock_tick() override;
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
   void pump(const DisplayState& display, Keyboard& keys) override;
-  void event(std::string_view kind, std::string_view args) override;
-  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
-  // Only a key can end this animation and none is still to come: the show would never
-  // end, so it is stopped here, after the captures have seen the finished frames.
-  void animation_begins(const DisplayState& display, bool ends_by_time) override;
 
  private:
   void deliver_keys(Keyboard& keys);
 
-  std::uint32_t tick_;
+  std::uint32_t start_tick_;
   std::vector<std::uint32_t> keys_;  // in the order of their ticks
   std::size_t next_key_ = 0;         // the first not yet delivered
   Captures& captures_;
-  TerminalOutput terminal_;
 };
 
 }  // namespace sundotte

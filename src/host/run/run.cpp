@@ -29,6 +29,7 @@
 #include "host/capture/gif_loop_recorder.hpp"
 #include "host/capture/gif_progress.hpp"
 #include "host/capture/gif_recorder.hpp"
+#include "host/capture/video_recorder.hpp"
 #endif
 #if SUNDOTTE_WINDOW
 #include "host/window/window_host.hpp"
@@ -64,11 +65,13 @@ int printed(int status) {
   return failure->status;
 }
 
-// The sinks finish in this order: those that may find a capture missing come first, so
+// The terminal prints the help as it comes. The sinks finish in this order: those that
+// may find a capture missing come first, so
 // that a run with a missing capture leaves no trace either; the trace comes last.
 // The trace file is opened first all the same, so that an unwritable path stops the
 // run before the show begins.
 void add_capture_sinks(Captures& captures, const HostOptions& options) {
+  captures.add(std::make_unique<TerminalOutput>(stdout));
   std::unique_ptr<CaptureSink> trace;
   if (options.trace_path) trace = std::make_unique<TraceWriter>(*options.trace_path);
   if (!options.screenshots.empty()) {
@@ -80,8 +83,14 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
   }
   if (options.record_path) {
-    captures.add(std::make_unique<GifRecorder>(*options.record_path, options.record_size,
-                                               gif_progress_stream(options.headless)));
+    std::ostream* progress = gif_progress_stream(options.headless);
+    if (options.record_format == RecordFormat::mp4) {
+      captures.add(
+          std::make_unique<VideoRecorder>(*options.record_path, options.record_size, progress));
+    } else {
+      captures.add(
+          std::make_unique<GifRecorder>(*options.record_path, options.record_size, progress));
+    }
   }
 #endif
   if (trace) captures.add(std::move(trace));
@@ -126,25 +135,22 @@ int run(const HostOptions& options) {
   std::optional<HeadlessHost> headless;
 #if SUNDOTTE_WINDOW
   std::optional<WindowHost> window;
-  HostPort& host =
-      options.headless
-          ? static_cast<HostPort&>(headless.emplace(program_start_tick(options), options.keys,
-                                                    captures, TerminalOutput(stdout)))
-          : window.emplace(options, captures, TerminalOutput(stdout));
+  HostPort& host = options.headless ? static_cast<HostPort&>(headless.emplace(
+                                          program_start_tick(options), options.keys, captures))
+                                    : window.emplace(options, captures);
 #else
   if (!options.headless) {
     report("this build has no window: --headless runs the show without one");
     return exit_host_error;
   }
-  HostPort& host =
-      headless.emplace(program_start_tick(options), options.keys, captures, TerminalOutput(stdout));
+  HostPort& host = headless.emplace(program_start_tick(options), options.keys, captures);
 #endif
-  Machine machine(host);
+  Machine machine(host, captures);
   ProgramExit end = play(machine, options.tail);
 #if SUNDOTTE_WINDOW
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
-    window->program_ends(machine.display(), end.status);
+    end.status = window->program_ends(machine.display(), end.status);
     window.reset();
   }
 #endif

@@ -39,7 +39,8 @@ AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
   }
   for (int attempt = 0; file_ == nullptr; ++attempt) {
     temporary_ = temporary_name(path_, attempt);
-    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Read and write: a format may read back what it wrote (read_at).
+    int fd = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       int error = errno;
       temporary_.clear();
@@ -80,6 +81,38 @@ void AtomicFile::write(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     fail("cannot write", errno);
   }
+}
+
+void AtomicFile::write_at(std::uint64_t offset, std::string_view bytes) {
+  if (file_ == nullptr) fail("cannot write", EBADF);
+  if (std::fflush(file_) != 0) fail("cannot write", errno);
+  while (!bytes.empty()) {
+    const ssize_t written =
+        ::pwrite(::fileno(file_), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail("cannot write", written < 0 ? errno : EIO);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
+  }
+}
+
+std::size_t AtomicFile::read_at(std::uint64_t offset, std::span<char> bytes) {
+  if (file_ == nullptr) fail("cannot write", EBADF);
+  if (std::fflush(file_) != 0) fail("cannot write", errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t read = ::pread(::fileno(file_), bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) fail("cannot read back", errno);
+    if (read == 0) break;
+    done += static_cast<std::size_t>(read);
+  }
+  return done;
+}
+
+bool AtomicFile::seekable() const {
+  return file_ != nullptr && ::lseek(::fileno(file_), 0, SEEK_CUR) >= 0;
 }
 
 void AtomicFile::commit() {

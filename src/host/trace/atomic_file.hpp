@@ -4,8 +4,10 @@
 // /dev/stdout) is written straight into: renaming over it would replace it.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace sundotte {
@@ -20,6 +22,12 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   void write(std::string_view bytes);
+  // For a format that goes back over what it wrote: `bytes` written at `offset`, and what
+  // stands at `offset` read back (fewer bytes than asked at the end of the file).
+  void write_at(std::uint64_t offset, std::string_view bytes);
+  std::size_t read_at(std::uint64_t offset, std::span<char> bytes);
+  // Whether write_at and read_at can work: not on a pipe or a terminal.
+  bool seekable() const;
   // Flushes, syncs and renames the temporary to the file's name.
   void commit();
   // Gives the file up: the temporary is removed, no error is raised.

@@ -1,5 +1,6 @@
-// Something that watches what the show shows: the trace, screenshots, page dumps, GIFs.
-// Both hosts feed every sink the same way; ticks count from program start.
+// Something that watches what the show shows: the trace, the terminal, screenshots,
+// page dumps, GIFs. The capture side feeds every sink the same way, whatever the host;
+// ticks count from program start.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,17 @@ class CaptureSink {
   virtual void event(std::uint32_t /*tick*/, std::string_view /*kind*/, std::string_view /*args*/) {
   }
 
+  // Text printed on the start-up text screen, in code page 437, with its attribute.
+  virtual void terminal_print(std::string_view /*cp437*/, std::uint8_t /*attribute*/,
+                              bool /*line_break*/) {}
+
   // The picture shown as tick `tick` ends, just before the clock moves on.
   virtual void tick_ended(std::uint32_t /*tick*/, const ShownPicture& /*picture*/) {}
 
-  // cycle_frames begins: the eight pages hold their finished frames.
-  virtual void animation_begins(std::uint32_t /*tick*/, const DisplayState& /*display*/) {}
+  // cycle_frames begins: the eight pages hold their finished frames; ends_by_time is
+  // false when only a key can end the animation.
+  virtual void animation_begins(std::uint32_t /*tick*/, const DisplayState& /*display*/,
+                                bool /*ends_by_time*/) {}
 
   // The run has ended with this status and this last picture: write the output
   // completely (temporary name, then rename) or throw a host error.

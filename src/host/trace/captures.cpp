@@ -23,6 +23,10 @@ void Captures::event(std::string_view kind, std::string_view args) {
   for (const auto& sink : sinks_) sink->event(elapsed_, kind, args);
 }
 
+void Captures::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
+  for (const auto& sink : sinks_) sink->terminal_print(cp437, attribute, line_break);
+}
+
 void Captures::tick_ends(const DisplayState& display) {
   // Rendering the picture costs more than a tick of the show: only when someone looks.
   if (any_wants_pictures(sinks_)) {
@@ -34,8 +38,8 @@ void Captures::tick_ends(const DisplayState& display) {
   ++elapsed_;
 }
 
-void Captures::animation_begins(const DisplayState& display) {
-  for (const auto& sink : sinks_) sink->animation_begins(elapsed_, display);
+void Captures::animation_begins(const DisplayState& display, bool ends_by_time) {
+  for (const auto& sink : sinks_) sink->animation_begins(elapsed_, display, ends_by_time);
 }
 
 void Captures::finish(const DisplayState& display, int status) {

@@ -1,5 +1,6 @@
-// The capture sinks of one run and the tick count they share: both hosts feed them
-// through this one object, so the trace, screenshots, dumps and GIFs agree on every tick.
+// The run's capture side: its sinks and the one count of the run's ticks. The machine
+// tells it its events, the host the end of every tick, so the trace, screenshots, dumps
+// and GIFs agree on every tick whatever the host.
 #pragma once
 
 #include <cstdint>
@@ -7,22 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "display/capture_side.hpp"
 #include "display/display_state.hpp"
 #include "host/trace/capture_sink.hpp"
 
 namespace sundotte {
 
-class Captures {
+class Captures : public CaptureSide {
  public:
   void add(std::unique_ptr<CaptureSink> sink);
 
-  // Ticks since program start: the hosts count them as the clock moves on.
+  // Ticks since program start: one more at every tick_ends.
   std::uint32_t elapsed() const { return elapsed_; }
 
-  void event(std::string_view kind, std::string_view args);
+  void event(std::string_view kind, std::string_view args) override;
+  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
+  void animation_begins(const DisplayState& display, bool ends_by_time) override;
   // Tick `elapsed()` ends: sinks that want pictures get the shown picture; then the count moves on.
   void tick_ends(const DisplayState& display);
-  void animation_begins(const DisplayState& display);
   // The run has ended: every sink writes its output, in the order they were added.
   void finish(const DisplayState& display, int status);
 

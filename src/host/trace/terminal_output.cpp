@@ -20,7 +20,8 @@ constexpr std::array<int, 16> sgr_colour{30, 34, 32, 36, 31, 35, 33, 0,
 
 TerminalOutput::TerminalOutput(std::FILE* out) : out_(out), colour_(is_terminal(::fileno(out))) {}
 
-void TerminalOutput::print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
+void TerminalOutput::terminal_print(std::string_view cp437, std::uint8_t attribute,
+                                    bool line_break) {
   std::string text = terminal_text(cp437, attribute, line_break, colour_);
   std::fwrite(text.data(), 1, text.size(), out_);
   if (line_break) std::fflush(out_);

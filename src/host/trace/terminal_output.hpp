@@ -7,22 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "host/trace/capture_sink.hpp"
+
 namespace sundotte {
 
-class TerminalOutput {
+class TerminalOutput : public CaptureSink {
  public:
   // Colours only when `out` is a terminal.
   explicit TerminalOutput(std::FILE* out);
   TerminalOutput(std::FILE* out, bool colour) : out_(out), colour_(colour) {}
 
-  void print(std::string_view cp437, std::uint8_t attribute, bool line_break);
+  void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
 
  private:
   std::FILE* out_;
   bool colour_;
 };
 
-// The bytes that print writes: the text in UTF-8, in the attribute's colour when
+// The bytes that terminal_print writes: the text in UTF-8, in the attribute's colour when
 // `colour` (none for 7, the terminal's normal colour), then the line break.
 std::string terminal_text(std::string_view cp437, std::uint8_t attribute, bool line_break,
                           bool colour);

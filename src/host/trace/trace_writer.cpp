@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/trace/trace_lines.hpp"
 
 namespace sundotte {
 
@@ -10,13 +11,7 @@ TraceWriter::TraceWriter(const std::filesystem::path& path) : file_(path) {}
 
 void TraceWriter::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
   if (failed_) return;
-  std::string line = std::to_string(tick);
-  line += ' ';
-  line += kind;
-  if (!args.empty()) {
-    line += ' ';
-    line += args;
-  }
+  std::string line = trace_line(tick, kind, args);
   line += '\n';
   try {
     file_.write(line);

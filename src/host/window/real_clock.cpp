@@ -1,15 +1,13 @@
 #include "host/window/real_clock.hpp"
 
 #include "display/clock.hpp"
-#include "display/host_port.hpp"
 
 namespace sundotte {
 
 namespace {
 
 // A tick lasts 65536 / 1193182 seconds: 65,536,000,000 / 1,193,182 microseconds.
-constexpr std::uint64_t microseconds_per_65536_ticks_numerator = 65'536'000'000;
-constexpr std::uint64_t ticks_per_65536_seconds = 1'193'182;
+constexpr std::uint64_t microseconds_per_65536_seconds = 65'536'000'000;
 
 }  // namespace
 
@@ -17,11 +15,11 @@ std::uint64_t ticks_after(std::chrono::microseconds since_start) {
   if (since_start.count() <= 0) return 0;
   // Exact in 64 bits for half a year of running.
   return static_cast<std::uint64_t>(since_start.count()) * ticks_per_65536_seconds /
-         microseconds_per_65536_ticks_numerator;
+         microseconds_per_65536_seconds;
 }
 
 std::chrono::microseconds tick_begins(std::uint64_t ticks) {
-  const std::uint64_t scaled = ticks * microseconds_per_65536_ticks_numerator;
+  const std::uint64_t scaled = ticks * microseconds_per_65536_seconds;
   return std::chrono::microseconds{
       static_cast<std::int64_t>((scaled + ticks_per_65536_seconds - 1) / ticks_per_65536_seconds)};
 }

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#if SUNDOTTE_X11
 #include "host/window/x_errors.hpp"
-#endif
 
 namespace sundotte {
 
@@ -68,15 +66,14 @@ SdlVideo::SdlVideo() {
     if (real.empty()) no_display("this SDL has no video driver that shows a window");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, real.c_str());
   }
-#if SUNDOTTE_X11
   // Before SDL opens the display: SDL keeps the handler it finds and puts it back when
   // it closes the display, which is when an error of a late request is read.
-  pass_over_x_request_errors();
-#endif
+  take_x_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
 }
 
 SdlVideo::~SdlVideo() {
+  if (x_connection_lost()) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }

@@ -45,11 +45,13 @@ Size window_size(int scale, bool four_three) {
   return {unit.width * scale, unit.height * scale};
 }
 
-int default_scale(Size usable, bool four_three) {
+int largest_scale(Size usable, bool four_three) {
   const Size unit = four_three ? four_three_unit : square_unit;
-  const int across = usable.width * 9 / 10 / unit.width;
-  const int down = usable.height * 9 / 10 / unit.height;
-  return std::max(1, std::min(across, down));
+  return std::max(1, std::min(usable.width / unit.width, usable.height / unit.height));
+}
+
+int default_scale(Size usable, bool four_three) {
+  return largest_scale({usable.width * 9 / 10, usable.height * 9 / 10}, four_three);
 }
 
 }  // namespace sundotte

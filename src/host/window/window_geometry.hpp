@@ -28,6 +28,9 @@ PictureFit fit_picture(Size output, Size source, bool four_three);
 // The window at `scale`: scale times 320 x 240 at 4:3, 320 x 200 with square pixels.
 Size window_size(int scale, bool four_three);
 
+// The largest scale whose window fits in `usable`; 1 at least.
+int largest_scale(Size usable, bool four_three);
+
 // The largest scale whose window takes at most nine tenths of `usable` each way; 1 at least.
 int default_scale(Size usable, bool four_three);
 

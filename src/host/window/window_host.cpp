@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "host/trace/signals.hpp"
 #include "host/trace/time_of_day.hpp"
 #include "host/window/bios_keys.hpp"
+#include "host/window/window_presenter.hpp"
 
 namespace sundotte {
 
@@ -17,6 +19,9 @@ namespace {
 
 // How long the text screen that end_program leaves stays before the window closes.
 constexpr std::chrono::milliseconds final_screen_hold{500};
+
+// The longest the window sleeps at once: SIGINT and SIGTERM are seen when it wakes.
+constexpr std::chrono::milliseconds longest_sleep{50};
 
 bool stats_asked() {
   const char* value = std::getenv("SUNDOTTE_STATS");
@@ -35,12 +40,28 @@ bool is_enter(SDL_Scancode scancode) {
 
 }  // namespace
 
+struct WindowHost::Window {
+  explicit Window(const HostOptions& options);
+
+  void redraw();
+  // Takes the events that have come; `first` one is already taken when not null.
+  void take_events(Keyboard* keys, const SDL_Event* first);
+  void take_event(const SDL_Event& event, Keyboard* keys);
+  // Sleeps until `until` at most, or until an event comes: then takes it.
+  void sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys);
+
+  WindowPresenter presenter;
+  RealClock clock;
+  bool redraw_wanted = false;  // the window was exposed or resized
+  bool closed = false;
+};
+
 WindowHost::Window::Window(const HostOptions& options)
     : presenter(options),
       clock(options.clock_hundredths ? *options.clock_hundredths : local_time_hundredths()) {}
 
-WindowHost::WindowHost(const HostOptions& options, Captures& captures, TerminalOutput terminal)
-    : options_(options), captures_(captures), terminal_(terminal), stats_(stats_asked()) {}
+WindowHost::WindowHost(const HostOptions& options, Captures& captures)
+    : options_(options), captures_(captures), stats_(stats_asked()) {}
 
 WindowHost::~WindowHost() {
   if (!stats_ || !window_) return;
@@ -63,16 +84,16 @@ void WindowHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
   stop_if_signalled();
   Window& window = open();
   const std::uint64_t key_downs = keys.key_downs();
-  take_events(&keys, nullptr);
+  window.take_events(&keys, nullptr);
   end_passed_ticks(display);
   present_if_changed(display);
   // The clock moves on from the tick at which the show last read it.
   const std::uint64_t next = read_ticks_ + 1;
   while (window.clock.ticks_since_start() < next) {
     if (wake == Wake::at_tick_or_key_down && keys.key_downs() > key_downs) break;
-    sleep_until(window.clock.moment_of(next), &keys);
+    window.sleep_until(window.clock.moment_of(next), &keys);
     stop_if_signalled();
-    if (redraw_wanted_) redraw();
+    if (window.redraw_wanted) window.redraw();
   }
   end_passed_ticks(display);
   read_ticks_ = window.clock.ticks_since_start();
@@ -80,39 +101,28 @@ void WindowHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
 
 void WindowHost::pump(const DisplayState& display, Keyboard& keys) {
   stop_if_signalled();
-  open();
-  take_events(&keys, nullptr);
+  open().take_events(&keys, nullptr);
   end_passed_ticks(display);
   present_if_changed(display);
 }
 
-void WindowHost::event(std::string_view kind, std::string_view args) {
-  captures_.event(kind, args);
-}
-
-void WindowHost::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
-  terminal_.print(cp437, attribute, line_break);
-}
-
-void WindowHost::animation_begins(const DisplayState& display, bool) {
-  captures_.animation_begins(display);
-}
-
-void WindowHost::program_ends(const DisplayState& display, int status) {
+int WindowHost::program_ends(const DisplayState& display, int status) {
   // A closed window, an error or a signal ends the run at once.
-  if (!window_ || closed_ || status != 0) return;
+  if (!window_ || window_->closed || status != 0) return status;
   present(display);
   const auto start = std::chrono::steady_clock::now();
   const auto until = start + final_screen_hold;
-  while (!closed_ && stop_signal() == 0 && std::chrono::steady_clock::now() < until) {
-    sleep_until(until, nullptr);
-    if (redraw_wanted_) redraw();
+  while (!window_->closed && stop_signal() == 0 && std::chrono::steady_clock::now() < until) {
+    window_->sleep_until(until, nullptr);
+    if (window_->redraw_wanted) window_->redraw();
   }
   held_ = std::chrono::steady_clock::now() - start;
+  // A signal in the hold ends it at once, with the signal's status.
+  return stop_signal() != 0 ? 128 + stop_signal() : status;
 }
 
 WindowHost::Window& WindowHost::open() {
-  if (!window_) window_.emplace(options_);
+  if (!window_) window_ = std::make_unique<Window>(options_);
   return *window_;
 }
 
@@ -127,8 +137,8 @@ void WindowHost::present_if_changed(const DisplayState& display) {
   if (watch_.changed(display)) {
     present(display);
     presented_at_ = now;
-  } else if (redraw_wanted_) {
-    redraw();
+  } else if (window_->redraw_wanted) {
+    window_->redraw();
   }
 }
 
@@ -136,48 +146,51 @@ void WindowHost::present(const DisplayState& display) {
   const auto cpu_before = process_cpu_time();
   window_->presenter.present(shown_picture(display));
   watch_.note(display);
-  redraw_wanted_ = false;
+  window_->redraw_wanted = false;
   ++presents_;
   present_cpu_ += process_cpu_time() - cpu_before;
 }
 
-void WindowHost::redraw() {
-  window_->presenter.redraw();
-  redraw_wanted_ = false;
+void WindowHost::Window::redraw() {
+  presenter.redraw();
+  redraw_wanted = false;
 }
 
-void WindowHost::take_events(Keyboard* keys, const SDL_Event* first) {
+void WindowHost::Window::take_events(Keyboard* keys, const SDL_Event* first) {
   if (first != nullptr) take_event(*first, keys);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take_event(event, keys);
   // Closing the window ends the program at once.
-  if (closed_ && keys != nullptr) throw ProgramExit{0, {}};
+  if (closed && keys != nullptr) throw ProgramExit{0, {}};
 }
 
-void WindowHost::take_event(const SDL_Event& event, Keyboard* keys) {
+void WindowHost::Window::take_event(const SDL_Event& event, Keyboard* keys) {
   switch (event.type) {
     case SDL_QUIT:
-      closed_ = true;
+      closed = true;
+      break;
+    case SDL_SYSWMEVENT:
+      if (presenter.destroyed_by(event)) closed = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        redraw_wanted_ = true;
+        redraw_wanted = true;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      window_->presenter.textures_lost();
-      redraw_wanted_ = true;
+      presenter.textures_lost();
+      redraw_wanted = true;
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       // Alt+Enter switches full screen; its Enter is not the show's.
       if (is_enter(key.scancode) && (key.mod & KMOD_ALT) != 0) {
         if (event.key.repeat == 0) {
-          window_->presenter.toggle_fullscreen();
-          redraw_wanted_ = false;
+          presenter.toggle_fullscreen();
+          redraw_wanted = false;
         }
         break;
       }
@@ -189,11 +202,13 @@ void WindowHost::take_event(const SDL_Event& event, Keyboard* keys) {
   }
 }
 
-void WindowHost::sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys) {
+void WindowHost::Window::sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys) {
   const auto left = until - std::chrono::steady_clock::now();
   if (left <= std::chrono::steady_clock::duration::zero()) return;
-  // Whole milliseconds, rounded up, so that the sleep never ends before `until`.
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  // Whole milliseconds, rounded up, so that the sleep never ends before `until`; a
+  // signal does not wake SDL's wait, so no sleep is longer than the time it may take.
+  const auto ms =
+      std::min(std::chrono::ceil<std::chrono::milliseconds>(left), longest_sleep).count();
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0) take_events(keys, &event);
 }

@@ -1,22 +1,35 @@
 #include "host/window/window_presenter.hpp"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "display/program_exit.hpp"
 #include "host/window/renderer_choice.hpp"
+#include "host/window/x_window.hpp"
 
 namespace sundotte {
 
 namespace {
 
-constexpr const char* window_title = "sundotte";
+constexpr const char* window_title = "Sundotte";
 
 Size usable_display_size() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
   return {bounds.w, bounds.h};
+}
+
+// The scale asked for, or the default; one that does not fit the screen becomes the
+// largest that does, and the user is told.
+int window_scale(int asked, Size usable, bool four_three) {
+  if (asked <= 0) return default_scale(usable, four_three);
+  const int largest = largest_scale(usable, four_three);
+  if (asked <= largest) return asked;
+  std::fprintf(stderr, "sundotte: --scale=%d does not fit the screen (%d x %d): --scale=%d\n",
+               asked, usable.width, usable.height, largest);
+  return largest;
 }
 
 // The sixteen attribute colours as texels: 6-bit intensities to 8 bits.
@@ -33,9 +46,9 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
-  const int scale =
-      options.scale > 0 ? options.scale : default_scale(usable_display_size(), four_three_);
-  const Size size = window_size(scale, four_three_);
+  windowed_size_ =
+      window_size(window_scale(options.scale, usable_display_size(), four_three_), four_three_);
+  const Size size = windowed_size_;
   // Hidden until its first picture: the renderer may take a moment to choose.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -51,13 +64,19 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
                       SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
     SDL_EventState(type, SDL_IGNORE);
   }
+  watch_x_events();
 }
 
 void WindowPresenter::present(ShownPicture picture) {
   picture_ = std::move(picture);
   texture_holds_picture_ = false;
-  // The window appears with its first picture (SDL waits until it is on the screen).
-  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_.get());
+  // The window appears with its first picture (SDL waits until it is on the screen). It
+  // is shown once only: a window hidden later may be gone, and would be waited for.
+  if (!shown_) {
+    SDL_ShowWindow(window_.get());
+    shown_ = true;
+    if (is_fullscreen()) place_unmanaged_window(window_.get(), true, 0, 0);
+  }
   draw();
 }
 
@@ -70,10 +89,19 @@ void WindowPresenter::textures_lost() {
 }
 
 void WindowPresenter::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  const bool full = !is_fullscreen();
+  SDL_SetWindowFullscreen(window_.get(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  place_unmanaged_window(window_.get(), full, windowed_size_.width, windowed_size_.height);
+  SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
   draw();
+}
+
+bool WindowPresenter::is_fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool WindowPresenter::destroyed_by(const SDL_Event& event) const {
+  return window_destroyed(event, window_.get());
 }
 
 const char* WindowPresenter::renderer_name() const {

@@ -13,6 +13,7 @@
 #include "host/cli/host_options.hpp"
 #include "host/window/sdl_video.hpp"
 #include "host/window/window_geometry.hpp"
+#include "host/window/x_errors.hpp"
 
 namespace sundotte {
 
@@ -28,27 +29,39 @@ class WindowPresenter {
   // The renderer lost its textures: the next redraw makes them anew.
   void textures_lost();
   void toggle_fullscreen();
+  // Whether `event` says that another client destroyed the window.
+  bool destroyed_by(const SDL_Event& event) const;
   // The name of SDL's renderer that draws the window ("opengl", "software", ...).
   const char* renderer_name() const;
 
  private:
+  // Once the X connection is lost, the window's parts are left as they are.
   struct WindowCloser {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Window* w) const {
+      if (!x_connection_lost()) SDL_DestroyWindow(w);
+    }
   };
   struct RendererCloser {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Renderer* r) const {
+      if (!x_connection_lost()) SDL_DestroyRenderer(r);
+    }
   };
   struct TextureCloser {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Texture* t) const {
+      if (!x_connection_lost()) SDL_DestroyTexture(t);
+    }
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
 
   // Writes the kept picture into the texture, each pixel a block of texels.
   void fill_texture(const PictureFit& fit);
   void draw();
+  bool is_fullscreen() const;
 
   SdlVideo video_;
   bool four_three_;
+  Size windowed_size_;
+  bool shown_ = false;
   std::unique_ptr<SDL_Window, WindowCloser> window_;
   std::unique_ptr<SDL_Renderer, RendererCloser> renderer_;
   ShownPicture picture_;

@@ -1,12 +1,32 @@
-// X errors as the window host takes them: Xlib's own handler ends the process with
-// status 1 at the first one, even for a request about a window that is already gone
-// (seen as a BadWindow of X_SendEvent while the window closed, on a loaded machine: a
-// wake-up sent on a second connection reached the server after the window was gone).
-// The show's status must stay its own, so errors of single requests are passed over.
+// X errors as the window host takes them. Xlib's own handlers end the process with
+// status 1: at the first error of a request, even one about a window that is already
+// gone (seen as a BadWindow of X_SendEvent while the window closed, on a loaded machine:
+// a wake-up sent on a second connection reached the server after the window was gone),
+// and with a message of Xlib's own when the connection to the server is lost. The
+// show's status must stay its own: errors of single requests are passed over, and a
+// lost connection is a host error like a display that never opened.
 #pragma once
 
 namespace sundotte {
 
-void pass_over_x_request_errors();
+#if SUNDOTTE_X11
+
+// Installs both handlers, before SDL opens the display: SDL keeps the handler it finds
+// and puts it back when it closes the display, which is when a late request's error is read.
+void take_x_errors();
+
+// Whether the connection to the X server was lost: from then on nothing may be asked of
+// SDL's video, which would only meet the lost connection again.
+bool x_connection_lost();
+
+#else
+
+// Built without Xlib: no X connection to lose.
+inline void take_x_errors() {}
+inline bool x_connection_lost() {
+  return false;
+}
+
+#endif
 
 }  // namespace sundotte

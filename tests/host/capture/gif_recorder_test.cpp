@@ -126,7 +126,7 @@ TEST_F(GifRecorderTest, TheLoopIsTheEightPagesInTheirColoursThen) {
   {
     GifLoopRecorder recorder((dir / "loop.gif").string(), RecordSize::native);
     EXPECT_FALSE(recorder.wants_pictures());
-    recorder.animation_begins(1234, display);
+    recorder.animation_begins(1234, display, true);
     recorder.finish(2000, {}, 0);
   }
   const GifRead gif = read_gif(dir / "loop.gif");

@@ -1,10 +1,8 @@
 // The recordings of whole shows, made by the program itself, read back frame by frame and
 // held against the trace and the screenshots of the same run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,6 +11,7 @@
 
 #include "host/capture/gif_writer.hpp"
 #include "support/gif_reading.hpp"
+#include "support/recording_runs.hpp"
 #include "support/test_files.hpp"
 
 namespace sundotte {
@@ -21,69 +20,26 @@ namespace {
 namespace fs = std::filesystem;
 using testing::contents;
 using testing::expected_canvas_of_png;
+using testing::Finished;
+using testing::frame_at;
 using testing::GifRead;
 using testing::read_gif;
 
-struct Finished {
-  int status = -1;
-  std::string errors;  // what it wrote on stderr
-};
-
-class GifShowTest : public ::testing::Test {
+class GifShowTest : public testing::RecordingRunTest {
  protected:
-  // The program with these arguments, from a shell (`prefix` runs first, in that shell).
-  Finished run(const std::string& arguments, const std::string& prefix = "") const {
-    const fs::path errors = dir / "stderr.txt";
-    const std::string command = prefix + "'" SUNDOTTE_BINARY "' --headless --clock=12:00:00 " +
-                                arguments + " >/dev/null 2>'" + errors.string() + "'";
-    const int status = std::system(("bash -c \"" + command + "\"").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(errors)};
-  }
-
-  std::string at(const std::string& name) const { return "'" + (dir / name).string() + "'"; }
-
-  // The tick of the trace's last line, "T exit S".
-  std::uint32_t exit_tick() const {
-    std::ifstream in(dir / "trace.txt");
-    std::string line;
-    std::string last;
-    while (std::getline(in, line)) last = line;
-    EXPECT_NE(last.find(" exit "), std::string::npos) << last;
-    return static_cast<std::uint32_t>(std::stoul(last));
-  }
-
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.path().filename() != "stderr.txt") names.push_back(entry.path().filename());
-    }
-    return names;
-  }
-
-  const testing::TestFolder folder{"gif-show"};
-  const fs::path dir = folder.path();
+  GifShowTest() : RecordingRunTest("gif-show") {}
 };
 
-// The tick each frame begins at, from the delays before it: each sum of delays is the
-// rounded time of one tick.
+// The tick each frame begins at, each checked to be a tick's rounded time.
 std::vector<std::uint32_t> frame_ticks(const GifRead& gif) {
-  std::vector<std::uint32_t> ticks;
+  std::vector<std::uint32_t> ticks = testing::gif_frame_ticks(gif);
   int sum_cs = 0;
-  for (const auto& frame : gif.frames) {
-    const auto tick = static_cast<std::uint32_t>(std::lround(sum_cs * 1193182.0 / 6553600.0));
-    EXPECT_EQ(gif_delay_cs(0, tick), static_cast<std::uint32_t>(sum_cs))
-        << "frame " << ticks.size() << " does not begin on a tick";
-    ticks.push_back(tick);
-    sum_cs += frame.delay_cs;
+  for (std::size_t frame = 0; frame < ticks.size(); ++frame) {
+    EXPECT_EQ(gif_delay_cs(0, ticks[frame]), static_cast<std::uint32_t>(sum_cs))
+        << "frame " << frame << " does not begin on a tick";
+    sum_cs += gif.frames[frame].delay_cs;
   }
   return ticks;
-}
-
-// The frame on screen at the end of tick `tick`.
-std::size_t frame_at(const std::vector<std::uint32_t>& ticks, std::uint32_t tick) {
-  std::size_t frame = 0;
-  while (frame + 1 < ticks.size() && ticks[frame + 1] <= tick) ++frame;
-  return frame;
 }
 
 // Each frame changes something, and its box is no larger than what changed: each of its

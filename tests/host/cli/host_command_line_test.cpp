@@ -113,6 +113,9 @@ TEST(HostCommandLine, BadHostInputIsOneClearLine) {
       {{"--help=me"}, "takes no argument"},
       {{"--trace=a", "--trace=b"}, "more than once"},
       {{"--headless", "--headless"}, "more than once"},
+      {{"--record=show.avi"}, "--record=show.avi: writes FILE.gif"},
+      {{"--record=show"}, "--record=show: writes FILE.gif"},
+      {{"--record-loop=loop.mp4"}, "--record-loop=loop.mp4: writes a GIF"},
   };
   for (const Case& c : cases) {
     std::string line = error_of(c.args);
@@ -148,6 +151,10 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
     EXPECT_EQ(options.record_path, "a.gif");
     EXPECT_EQ(options.record_loop_path, "b.gif");
     EXPECT_EQ(options.record_size, RecordSize::native);
+    EXPECT_EQ(options.record_format, RecordFormat::gif);
+    EXPECT_EQ(read({"--record=a.mp4"}).record_format, RecordFormat::mp4);
+    EXPECT_EQ(read({"--record=A.MP4"}).record_format, RecordFormat::mp4);
+    EXPECT_EQ(read({"--record=a.Gif"}).record_format, RecordFormat::gif);
     EXPECT_NE(error_of({"--record-size=16:9"}), "");
   }
   if (window_options_built) {
@@ -157,6 +164,16 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
     EXPECT_FALSE(options.aspect);
     EXPECT_NE(error_of({"--scale=0"}), "");
     EXPECT_NE(error_of({"--aspect=maybe"}), "");
+  }
+}
+
+TEST(HostCommandLine, TakesWordValuesInAnyCase) {
+  if (gif_options_built) {
+    EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
+  }
+  if (window_options_built) {
+    EXPECT_TRUE(read({"--aspect=ON"}).aspect);
+    EXPECT_FALSE(read({"--aspect=Off"}).aspect);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/clock.hpp"
 #include "display/program_exit.hpp"
 #include "host/trace/signals.hpp"
 
@@ -29,7 +30,7 @@ class NotingSink : public CaptureSink {
   void tick_ended(std::uint32_t tick, const ShownPicture& picture) override {
     book_.lines.push_back(std::to_string(tick) + " tick_ended " + std::to_string(picture.width));
   }
-  void animation_begins(std::uint32_t tick, const DisplayState&) override {
+  void animation_begins(std::uint32_t tick, const DisplayState&, bool) override {
     book_.lines.push_back(std::to_string(tick) + " animation_begins");
   }
 
@@ -40,7 +41,7 @@ class NotingSink : public CaptureSink {
 class HeadlessHostTest : public ::testing::Test {
  protected:
   HeadlessHost host(std::uint32_t start_tick, std::vector<std::uint32_t> keys) {
-    return HeadlessHost(start_tick, std::move(keys), captures_, TerminalOutput(stdout, false));
+    return HeadlessHost(start_tick, std::move(keys), captures_);
   }
   void note() { captures_.add(std::make_unique<NotingSink>(book_)); }
 
@@ -87,59 +88,48 @@ TEST_F(HeadlessHostTest, ATickZeroKeyIsWaitingAtTheFirstWait) {
 TEST_F(HeadlessHostTest, CapturesSeeEachTickEndBeforeTheClockMoves) {
   note();
   HeadlessHost h = host(0, {});
-  h.event("mode", "graphics");
+  captures_.event("mode", "graphics");
   h.wait(display_, keyboard_, Wake::at_tick);
-  h.event("dac", "1 40 40 40");
+  captures_.event("dac", "1 40 40 40");
   h.wait(display_, keyboard_, Wake::at_tick);
   EXPECT_EQ(book_.lines, (std::vector<std::string>{"0 mode graphics", "0 tick_ended 720",
                                                    "1 dac 1 40 40 40", "1 tick_ended 720"}));
 }
 
 TEST_F(HeadlessHostTest, AnAnimationThatCanNeverEndIsStoppedOnceCaptured) {
-  note();
-  {
-    HeadlessHost h = host(0, {});
-    h.animation_begins(display_, true);  // ends by time: runs on
+  struct Case {
+    std::vector<std::uint32_t> keys;
+    bool ends_by_time;
+    bool stopped;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, false},    // ends by time: runs on
+      {{5}, false, false},  // a key is still to come
+      {{0}, false, true},   // the only key has come
+  };
+  for (const Case& c : cases) {
+    Captures captures;
+    Notebook book;
+    captures.add(std::make_unique<NotingSink>(book));
+    HeadlessHost h(0, c.keys, captures);
+    h.pump(display_, keyboard_);
+    try {
+      captures.animation_begins(display_, c.ends_by_time);
+      EXPECT_FALSE(c.stopped) << "not stopped";
+    } catch (const ProgramExit& stop) {
+      EXPECT_TRUE(c.stopped);
+      EXPECT_EQ(stop.status, exit_host_error);
+      EXPECT_NE(stop.message.find("never end"), std::string::npos) << stop.message;
+    }
+    EXPECT_EQ(book.lines, std::vector<std::string>{"0 animation_begins"});  // seen first
   }
-  {
-    HeadlessHost h = host(0, {5});
-    h.animation_begins(display_, false);  // a key is still to come
-  }
-  HeadlessHost h = host(0, {0});
-  h.pump(display_, keyboard_);
-  try {
-    h.animation_begins(display_, false);
-    FAIL() << "not stopped";
-  } catch (const ProgramExit& stop) {
-    EXPECT_EQ(stop.status, exit_host_error);
-    EXPECT_NE(stop.message.find("never end"), std::string::npos) << stop.message;
-  }
-  EXPECT_EQ(book_.lines.size(), 3u);  // the captures saw all three beginnings
-}
-
-TEST_F(HeadlessHostTest, TheHelpGoesToTheTerminal) {
-  std::FILE* out = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  {
-    HeadlessHost h(0, {}, captures_, TerminalOutput(out, false));
-    h.terminal_print(
-        "Dur\x82"
-        "e",
-        7, true);
-    h.terminal_print("", 2, true);
-  }
-  std::rewind(out);
-  char buffer[64] = {};
-  std::size_t size = std::fread(buffer, 1, sizeof buffer, out);
-  std::fclose(out);
-  EXPECT_EQ(std::string(buffer, size), "Dur\u00e9e\n\n");
 }
 
 // A signal ends the run at the next wait or key check with status 128 + N; each case
 // runs in a child process, whose exit status carries what the host threw.
 void stop_at(int signal_number, bool at_wait) {
   Captures captures;
-  HeadlessHost h(0, {}, captures, TerminalOutput(stdout, false));
+  HeadlessHost h(0, {}, captures);
   DisplayState display = start_up_display();
   Keyboard keyboard;
   StopSignals stop_signals;

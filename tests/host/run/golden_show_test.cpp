@@ -2,10 +2,7 @@
 // and every trace it writes is compared line by line, every page dump and screenshot
 // pixel by pixel, with the golden ones; a mismatch is shown by the diff helpers, which
 // are tried first on small cases of their own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 
 #include "support/picture_diff.hpp"
 #include "support/png_reading.hpp"
+#include "support/program_run.hpp"
 #include "support/test_files.hpp"
 #include "support/trace_diff.hpp"
 
@@ -208,27 +206,6 @@ std::set<fs::path> files_under(const fs::path& dir) {
   return files;
 }
 
-// Runs the program in `dir` with its standard error into `err`; gives its exit status.
-int run_program(const fs::path& dir, const std::vector<std::string>& args, const fs::path& err) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null_fd = ::open("/dev/null", O_RDWR);
-    if (err_fd < 0 || null_fd < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 1);
-    ::dup2(err_fd, 2);
-    ::execv(SUNDOTTE_BINARY, argv.data());
-    ::_exit(127);
-  }
-  int wait_status = 0;
-  ::waitpid(pid, &wait_status, 0);
-  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status);
-}
-
 // What differs between a golden output file and the one made now; empty when alike.
 std::string difference_of(const fs::path& golden, const fs::path& made) {
   if (golden.extension() == ".png") {
@@ -273,7 +250,7 @@ class GoldenShow : public ::testing::TestWithParam<GoldenRun> {
 TEST_P(GoldenShow, EveryOutputIsTheGoldenOne) {
   const GoldenRun& run = GetParam();
   const fs::path made_dir = base_ / "out", golden = golden_dir / run.name;
-  const int status = run_program(made_dir, run.args, base_ / "stderr");
+  const int status = testing::run_program(run.args, made_dir, "/dev/null", base_ / "stderr");
   ASSERT_EQ(status, 0) << contents(base_ / "stderr");
   ASSERT_TRUE(fs::is_directory(golden)) << golden << " is missing: run tools/update-goldens";
   const std::string intended =

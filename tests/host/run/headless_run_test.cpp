@@ -1,8 +1,6 @@
 // The program itself, run as a user runs it: the help, the trace of the opening, the
 // screenshots of the start-up screen, bad host input, and the stop by a signal.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,8 +15,11 @@
 #include <tuple>
 #include <vector>
 
+#include "host/trace/cp437_to_utf8.hpp"
+#include "support/help_text.hpp"
 #include "support/opening_trace.hpp"
 #include "support/png_reading.hpp"
+#include "support/program_run.hpp"
 #include "support/test_files.hpp"
 
 namespace sundotte {
@@ -60,25 +61,8 @@ class HeadlessRun : public ::testing::Test {
   Outcome run(const std::vector<std::string>& args,
               const std::function<void(pid_t)>& stop = {}) const {
     const fs::path out = base_ / "stdout", err = base_ / "stderr";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (out_fd < 0 || err_fd < 0 || ::chdir(work().c_str()) != 0) ::_exit(126);
-      ::dup2(out_fd, 1);
-      ::dup2(err_fd, 2);
-      ::execv(SUNDOTTE_BINARY, argv.data());
-      ::_exit(127);
-    }
-    if (stop) stop(pid);
-    int wait_status = 0;
-    ::waitpid(pid, &wait_status, 0);
     Outcome outcome;
-    outcome.status =
-        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status);
+    outcome.status = testing::run_program(args, work(), out, err, stop);
     outcome.out = contents(out);
     outcome.err = contents(err);
     return outcome;
@@ -89,22 +73,10 @@ class HeadlessRun : public ::testing::Test {
 };
 
 TEST_F(HeadlessRun, TheHelpPrintsItsFifteenLines) {
-  const std::string help =
-      "\n"
-      "Carte compatible VGA requise.\n"
-      "/?   --->Info sur Sundotte.EXE\n"
-      "/X   --->Pas d'introduction (l'histoire)\n"
-      "/S#  --->Type d'animation (jour, nuit, aube)...(#=1,2 ou 3)\n"
-      "/T#  --->Vitesse du texte #=1 (lent) - 5 (vite), d\u00e9faut=2\n"
-      "/D#  --->Dur\u00e9e de la partie 'animation' en secondes\n"
-      "\n"
-      "Couleurs personnalis\u00e9es du gazon!\n"
-      "/R#  --->Ton de rouge (0-8)\n"
-      "/V#  ---> '  '  vert  (0-8)\n"
-      "/B#  ---> '  '  bleu  (0-8)\n"
-      "\n"
-      "Ex: sundotte /s2/t1/d60      ---> La nuit, texte lent et l'animation dure 1 min.\n"
-      "Ex: sundotte /r8/v2/b5       ---> Pour une pelouse mauve!\n";
+  // The help's lines in UTF-8, at the prompt; stdout is no terminal, so no colours.
+  std::string help;
+  for (const testing::PrintedLine& line : testing::help_lines)
+    help += cp437_to_utf8(line.text) + "\n";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"/?"}, {"/X/T3/?"}, {"--headless", "/x", "/?xyz"}}) {
     Outcome outcome = run(args);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/trace/captures.hpp"
 #include "host/trace/cp437_to_utf8.hpp"
 
 namespace sundotte {
@@ -52,6 +55,23 @@ TEST(TerminalOutput, EachLineInItsAttributesColourOnlyOnATerminal) {
     EXPECT_EQ(terminal_text(c.text, c.attribute, true, c.colour), c.printed) << c.printed;
   }
   EXPECT_EQ(terminal_text("C:\\>", 7, false, true), "C:\\>");
+}
+
+TEST(TerminalOutput, PrintsTheHelpTheCaptureSideIsTold) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  Captures captures;
+  captures.add(std::make_unique<TerminalOutput>(out, false));
+  captures.terminal_print(
+      "Dur\x82"
+      "e",
+      7, true);
+  captures.terminal_print("", 2, true);
+  std::rewind(out);
+  char buffer[64] = {};
+  std::size_t size = std::fread(buffer, 1, sizeof buffer, out);
+  std::fclose(out);
+  EXPECT_EQ(std::string(buffer, size), "Dur\u00e9e\n\n");
 }
 
 }  // namespace

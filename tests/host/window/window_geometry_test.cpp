@@ -48,6 +48,12 @@ TEST(WindowGeometry, WindowSizesAndTheDefaultScale) {
   EXPECT_EQ(default_scale({1920, 1080}, false), 4);
   EXPECT_EQ(default_scale({640, 480}, true), 1);
   EXPECT_EQ(default_scale({100, 100}, true), 1);
+  // --scale=N is kept within the screen: 1366 x 768 takes a 4:3 window of 3 at most.
+  EXPECT_EQ(largest_scale({1366, 768}, true), 3);
+  EXPECT_EQ(largest_scale({1366, 768}, false), 3);
+  EXPECT_EQ(largest_scale({960, 720}, true), 3);
+  EXPECT_EQ(largest_scale({959, 720}, true), 2);
+  EXPECT_EQ(largest_scale({100, 100}, true), 1);
 }
 
 }  // namespace

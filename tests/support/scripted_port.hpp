@@ -1,5 +1,6 @@
-// A host port for unit tests: a virtual clock that moves one tick per wait, keys
-// scripted by tick (or pushed in by the test), and every event kept as a trace line.
+// A host and capture side for the machine's own tests, which link no host: a virtual
+// clock that moves one tick per wait, keys scripted by tick with any code, or pushed in
+// by the test at any wait, and every event kept as a trace line.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "display/capture_side.hpp"
+#include "display/clock.hpp"
 #include "display/host_port.hpp"
+#include "support/printed_line.hpp"
 
 namespace sundotte::testing {
 
-class TestPort : public HostPort {
+class ScriptedPort : public HostPort, public CaptureSide {
  public:
-  explicit TestPort(std::uint32_t start_tick = 0) : tick_(start_tick) {}
+  explicit ScriptedPort(std::uint32_t start_tick = 0) : tick_(start_tick) {}
 
   // A key-down with this code arrives when the clock reaches `at` ticks since start.
   void key_at(std::uint32_t at, std::uint8_t code = 32) { keys_.emplace(at, code); }
@@ -44,22 +48,12 @@ class TestPort : public HostPort {
     printed.push_back({std::string(cp437), attribute, line_break});
   }
 
-  void animation_begins(const DisplayState&, bool ends_by_time) override {
-    animation_began = true;
-    animation_ends_by_time = ends_by_time;
-  }
+  void animation_begins(const DisplayState&, bool) override {}
 
   std::uint32_t elapsed() const { return elapsed_; }
 
-  struct Printed {
-    std::string text;
-    std::uint8_t attribute;
-    bool line_break;
-  };
   std::vector<std::string> trace;
-  std::vector<Printed> printed;
-  bool animation_began = false;
-  bool animation_ends_by_time = false;
+  std::vector<PrintedLine> printed;
 
  private:
   void deliver(Keyboard& keys) {
