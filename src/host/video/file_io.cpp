@@ -25,9 +25,9 @@ AVIOContext* VideoFileIo::open(bool write) {
   if (buffer == nullptr) return nullptr;
   Cursor& cursor = cursors_.emplace_back();
   cursor.io = this;
-  cursor.context = avio_alloc_context(buffer, buffer_bytes, write ? 1 : 0, &cursor,
-                                      write ? nullptr : read_packet,
-                                      write ? write_packet : nullptr, seek);
+  cursor.context =
+      avio_alloc_context(buffer, buffer_bytes, write ? 1 : 0, &cursor,
+                         write ? nullptr : read_packet, write ? write_packet : nullptr, seek);
   if (cursor.context == nullptr) {
     av_free(buffer);
     cursors_.pop_back();
