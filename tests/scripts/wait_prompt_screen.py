@@ -2,10 +2,15 @@
 """Waits until an X window shows a text screen with only its first row written (as the
 program leaves it after its end: cleared, the prompt on the first row), looking at the
 window's pixels every few milliseconds. Exits 0 once it is shown, 1 after TIMEOUT seconds.
+With a PID, sends that process SIGINT the moment the screen is seen: the program holds
+that screen for half a second only, which a loaded machine can let pass before the shell
+that started this script runs again.
 
-Usage: wait_prompt_screen.py WINDOW_ID TIMEOUT  (on the display in DISPLAY)
+Usage: wait_prompt_screen.py WINDOW_ID TIMEOUT [PID]  (on the display in DISPLAY)
 """
 import ctypes
+import os
+import signal
 import sys
 import time
 
@@ -83,6 +88,8 @@ def main():
                 shown = prompt_only(lit_rows(image.contents))
                 x11.XDestroyImage(image)
                 if shown and left_start:
+                    if len(sys.argv) > 3:
+                        os.kill(int(sys.argv[3]), signal.SIGINT)
                     return 0
                 left_start = left_start or not shown
         time.sleep(0.005)

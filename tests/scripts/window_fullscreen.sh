@@ -8,14 +8,15 @@
 # a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down does, so the
 # ticks of the later shots are not fixed; and for a moment after a switch the window may
 # still show the picture as laid out for its old size, so each shot is taken until it
-# shows a tick's picture, a few seconds at most.)
+# shows a tick's picture of the credits or the story: on a loaded machine that can take
+# seconds.)
 #
 #   bash window_fullscreen.sh path/to/sundotte
 x_screen=1920x1080
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
 tail_words=(/T5/D1)
-headless_shots 41 160 --clock=12:00:00 "${tail_words[@]}"
+headless_shots 41 400 --clock=12:00:00 "${tail_words[@]}"
 # The pixels' signature of each headless picture, and its tick.
 declare -A tick_of
 while read -r signature tick; do
@@ -34,11 +35,11 @@ window_shot() { import -window "$window" "$1"; }
 # Takes shot NAME with SHOT until the window is SIZE and the box BOX of the shot, sampled
 # to the native size, is the picture of a tick, and not black: sets shot_tick.
 shot_of_a_tick() {
-  local name="$1" shot="$2" size="$3" box="$4" tries=0 signature
+  local name="$1" shot="$2" size="$3" box="$4" signature started
+  started="$(now)"
   shot_tick=""
   while [ -z "$shot_tick" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 60 ] || fail "$name: the window never showed a tick's picture at $size"
+    ! past "$started" 60 || fail "$name: the window never showed a tick's picture at $size"
     if [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')" = "$size" ] &&
       "$shot" "$work/$name.png"; then
       sample_native "$work/$name.png" "$work/$name-native.png" 320x200 "$box"
