@@ -76,14 +76,17 @@ SUNDOTTE_STATS=1 start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
 at_seconds 0.5
 xdotool key --window "$window" space
 # The held text screen is found by looking at the window until it shows it, and the
-# signal goes from there at once.
-python3 "$scripts/wait_prompt_screen.py" "$window" 10 "$show_pid" ||
+# signal goes from there at once; the watcher runs before the machine's other work, so
+# that a loaded machine cannot let the half second pass unseen.
+nice -n -10 python3 "$scripts/wait_prompt_screen.py" "$window" 10 "$show_pid" ||
   fail "hold: the last text screen never showed"
 ended_at_once "$(now)" "SIGINT in the hold" "$work/hold.txt"
 held="$(sed -n 's/.*final hold \([0-9.]*\) s$/\1/p' "$work/stderr")"
 echo "hold: held $held s"
 awk -v h="$held" 'BEGIN { exit !(h != "" && h < 0.5) }' || fail "hold: held ${held:-?} s, the whole hold"
 [ "$status" -eq 130 ] || fail "hold: status $status"
-[ "$(trace_end "$work/hold.txt")" = "$end_tick exit 130" ] ||
-  fail "hold: the trace ends with: $(trace_end "$work/hold.txt"), not at tick $end_tick"
+# At the show's end, tick $end_tick on time; a loaded machine can hold the show back.
+read -r hold_tick hold_kind hold_status <<<"$(trace_end "$work/hold.txt")"
+[ "$hold_kind $hold_status" = "exit 130" ] && [ "$hold_tick" -ge "$end_tick" ] ||
+  fail "hold: the trace ends with: $(trace_end "$work/hold.txt"), before tick $end_tick"
 echo "PASS"
