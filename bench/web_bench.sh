@@ -13,7 +13,12 @@ seconds="${1:-3}"
 install_missing_packages "${build_packages[@]}" "${web_packages[@]}" python3 gzip
 cd "$root"
 jobs="$(build_jobs)"
-cmake --preset default -DSUNDOTTE_BENCH=ON >/dev/null
+# The timing program comes with the benchmarks; a new build folder gets no tests.
+options=(-DSUNDOTTE_BENCH=ON)
+if [ ! -f build/default/CMakeCache.txt ]; then
+  options+=(-DSUNDOTTE_TESTS=OFF)
+fi
+cmake --preset default "${options[@]}" >/dev/null
 cmake --build --preset default --target scene_timing -j "$jobs" >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs" >/dev/null

@@ -38,6 +38,11 @@ for path in usr/bin/sundotte usr/share/man/man6/sundotte.6.gz \
   usr/share/doc/sundotte/copyright usr/share/doc/sundotte/changelog.gz; do
   [ -f "$root/$path" ] || fail "not installed: /$path"
 done
+# The modules in the library folder's sundotte/, as the program looks for them.
+for module in sundotte-video.so sundotte-window.so; do
+  [ -n "$(find "$root/usr" -path "*/lib*/sundotte/$module" -print -quit)" ] ||
+    fail "not installed: the module $module"
+done
 
 # The installed program on its own: what it needs must be in it.
 cp "$source/tests/golden/day/trace.txt" "$work/golden.txt"
@@ -49,6 +54,7 @@ env -u LSAN_OPTIONS unshare -m bash -c '
   [ ! -e "$1/CMakeCache.txt" ] && [ ! -e "$2/CMakeLists.txt" ]
   "$3/usr/bin/sundotte" --version >"$4/version.txt"
   "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
+  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
 ' hidden "$build" "$source" "$root" "$work" || status=$?
 if [ "$status" -ne 0 ]; then
   fail "the installed program with the tree hidden ended with status $status"
@@ -57,7 +63,7 @@ elif ! diff -u "$work/golden.txt" "$work/trace.txt" | head -n 20; then
 elif [ "$(cat "$work/version.txt")" != "sundotte $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ]; then
   fail "the installed program says '$(cat "$work/version.txt")'"
 else
-  echo "ok   the installed program alone: $(cat "$work/version.txt"), the golden trace"
+  echo "ok   the installed program alone: $(cat "$work/version.txt"), the golden trace, a video"
 fi
 
 page="$share/man/man6/sundotte.6.gz"

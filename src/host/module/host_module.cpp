@@ -31,7 +31,8 @@ std::vector<std::filesystem::path> module_folders(const std::filesystem::path& e
 }
 
 HostModule::HostModule(std::string_view file, std::string_view what) : what_(what) {
-  const std::vector<std::filesystem::path> folders = module_folders(own_executable());
+  const std::filesystem::path executable = own_executable();
+  const std::vector<std::filesystem::path> folders = module_folders(executable);
   for (const std::filesystem::path& folder : folders) {
     std::error_code ignored;
     if (std::filesystem::exists(folder / file, ignored)) {
@@ -41,14 +42,16 @@ HostModule::HostModule(std::string_view file, std::string_view what) : what_(wha
   }
   if (path_.empty()) {
     host_error(what_ + " is not installed: no " + std::string(file) + " beside " +
-               folders[0].string() + "/sundotte nor in " + folders[1].string());
+               executable.string() + " nor in " + folders[1].string());
   }
-  handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Loaded for the rest of the process: the libraries a module maps may keep threads
+  // and exit handlers of their own.
+  handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle_ == nullptr) host_error("cannot load " + what_ + ": " + dl_message());
   const auto* version = static_cast<const char*>(::dlsym(handle_, "sundotte_module_version"));
   if (version == nullptr || std::strcmp(version, SUNDOTTE_VERSION) != 0) {
     ::dlclose(handle_);
-    host_error(what_ + " " + path_.string() + " is of another build than sundotte " +
+    host_error(what_ + " " + path_.string() + " is of another version than sundotte " +
                SUNDOTTE_VERSION);
   }
 }

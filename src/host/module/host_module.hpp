@@ -1,7 +1,7 @@
-// A part of the host that is loaded only when it is used (the video encoder with FFmpeg),
-// so that a run without it never maps its libraries. A module is a shared object of this
-// program's own, of the same build: found beside the executable (as in the build folder),
-// or in the program's library folder, where it is installed.
+// A part of the host that is loaded only when it is used (the window with SDL, the video
+// encoder with FFmpeg), so that a run without it never maps its libraries. A module is a shared
+// object of this program's own, of the same build: found beside the executable (as in the build
+// folder), or in the program's library folder, where it is installed.
 #pragma once
 
 #include <filesystem>

@@ -32,7 +32,7 @@
 #include "host/capture/video_recorder.hpp"
 #endif
 #if SUNDOTTE_WINDOW
-#include "host/window/window_host.hpp"
+#include "host/run/window_on_demand.hpp"
 #endif
 
 namespace sundotte {
@@ -134,7 +134,7 @@ int run(const HostOptions& options) {
   }
   std::optional<HeadlessHost> headless;
 #if SUNDOTTE_WINDOW
-  std::optional<WindowHost> window;
+  std::optional<WindowOnDemand> window;
   HostPort& host = options.headless ? static_cast<HostPort&>(headless.emplace(
                                           program_start_tick(options), options.keys, captures))
                                     : window.emplace(options, captures);

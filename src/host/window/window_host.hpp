@@ -9,15 +9,15 @@
 #include <memory>
 #include <optional>
 
-#include "display/host_port.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/trace/captures.hpp"
 #include "host/window/picture_watch.hpp"
 #include "host/window/real_clock.hpp"
+#include "host/window/window_port.hpp"
 
 namespace sundotte {
 
-class WindowHost : public HostPort {
+class WindowHost : public WindowPort {
  public:
   // The window counts ticks on the captures as they pass.
   WindowHost(const HostOptions& options, Captures& captures);
@@ -27,10 +27,7 @@ class WindowHost : public HostPort {
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
   void pump(const DisplayState& display, Keyboard& keys) override;
 
-  // The run has ended with `status`. After end_program the text screen it left (cleared,
-  // the prompt on its first row) stays a moment as the last picture; then the window
-  // closes. The status the run ends with: a signal in that moment ends it with its own.
-  int program_ends(const DisplayState& display, int status);
+  int program_ends(const DisplayState& display, int status) override;
 
  private:
   struct Window;  // the open window, its clock and what its events asked for

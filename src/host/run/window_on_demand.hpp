@@ -1,0 +1,43 @@
+// The window host, loaded with its libraries (SDL2, Xlib) only when the show first looks
+// at the clock, waits or takes in keys: a run that only prints, as the help does, maps
+// none of them, and the program starts without them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "display/host_port.hpp"
+#include "host/cli/host_options.hpp"
+#include "host/module/host_module.hpp"
+#include "host/trace/captures.hpp"
+#include "host/window/window_port.hpp"
+
+namespace sundotte {
+
+class WindowOnDemand : public HostPort {
+ public:
+  WindowOnDemand(const HostOptions& options, Captures& captures)
+      : options_(options), captures_(captures) {}
+
+  std::uint32_t clock_tick() override { return host().clock_tick(); }
+  void wait(const DisplayState& display, Keyboard& keys, Wake wake) override {
+    host().wait(display, keys, wake);
+  }
+  void pump(const DisplayState& display, Keyboard& keys) override { host().pump(display, keys); }
+
+  // The run's end in the window, when one was opened (WindowPort::program_ends); then the
+  // window closes. The status the run ends with.
+  int program_ends(const DisplayState& display, int status);
+
+ private:
+  // A module that is missing or does not load is a host error.
+  WindowPort& host();
+
+  const HostOptions& options_;
+  Captures& captures_;
+  std::optional<HostModule> module_;
+  std::unique_ptr<WindowPort> host_;  // code of the module: goes before it
+};
+
+}  // namespace sundotte
