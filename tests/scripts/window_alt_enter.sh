@@ -14,7 +14,7 @@ at_seconds 1.0
 xdotool key --window "$window" alt+Return
 # In the pause that follows the poll (ticks 54 to 90), once the window shows its picture:
 # the credit line at its full brightness, which only the pauses show.
-shot_until pause 400 as_bright_as_tick 54
+until_as_bright_as_tick 54 400
 close_window
 wait_show
 [ "$status" -eq 0 ] || fail "status $status: $(cat "$work/stderr")"

@@ -12,8 +12,8 @@ start_show --clock=12:00:00 --trace="$work/trace.txt" /T5/D1
 # at its full brightness from its start: the key goes once the window shows it, and a
 # moment later, as the pause takes in what came before it once it has begun.
 at_seconds 2.0
-shot_until pause 400 as_bright_as_tick 54
-sleep 0.3
+until_as_bright_as_tick 54 400
+sleep 0.1
 xdotool key --window "$window" space
 wait_show
 [ "$status" -eq 0 ] || fail "status $status: $(cat "$work/stderr")"

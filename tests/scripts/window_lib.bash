@@ -189,6 +189,24 @@ sample_native() {
   fi
 }
 
+# Waits until the window's brightest pixel is as bright as that of the headless picture
+# of tick TICK, looking at the window itself in one process a look, so that the moment
+# the show reaches a fade's last level is seen within a tenth of a second. Fails once the
+# show's clock is surely past tick LAST.
+until_as_bright_as_tick() {
+  local tick="$1" last="$2" shown=""
+  if [ ! -s "$work/headless/$tick.brightest" ]; then
+    convert "$work/headless/$tick.png" -format '%[fx:round(255 * maxima)]' info: \
+      >"$work/headless/$tick.brightest"
+  fi
+  until shown="$(import -window "$window" -format '%[fx:round(255 * maxima)]' info:)" &&
+    [ "$shown" = "$(cat "$work/headless/$tick.brightest")" ]; do
+    kill -0 "$show_pid" 2>/dev/null || fail "the show ended: $(cat "$work/stderr")"
+    [ "$(earliest_tick_at "$(now)")" -le "$last" ] ||
+      fail "by tick $last, the window's brightest pixel is ${shown:-unknown}, that of tick $tick $(cat "$work/headless/$tick.brightest")"
+  done
+}
+
 # Whether the brightest pixel of shot NAME is as bright as that of the headless picture
 # of tick TICK: a fade's last level reached, however the window is scaled. Quick enough
 # to be asked again and again while the show runs.
