@@ -5,6 +5,7 @@
 set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
+    host/run/output_paths.cpp
     host/capture/page_dump_sink.cpp
     host/capture/screenshot_sink.cpp
     host/capture/stored_png.cpp

@@ -3,13 +3,12 @@
 # the 1920 x 1080 screen and the picture fills the largest 4:3 box of it, 1440 x 1080 at
 # x = 240, black bars beside it; Alt+Enter goes back to the window (1280 x 960 at the
 # default scale) and to full screen again, the picture laid out anew each time. Each
-# shot is taken in the credits, sampled back at the centre of each native pixel, and must
-# equal the headless screenshot of some tick, its lit pixels where the box puts them to
-# a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down does, so the
-# ticks of the later shots are not fixed; and for a moment after a switch the window may
-# still show the picture as laid out for its old size, so each shot is taken until it
-# shows a tick's picture of the credits or the story: on a loaded machine that can take
-# seconds.)
+# shot is taken in the credits or the tale, sampled back at the centre of each native
+# pixel, and must equal the headless screenshot of some tick, its lit pixels where the
+# box puts them to a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down
+# does, so the ticks of the later shots are not fixed; and for a moment after a switch
+# the window may still show the picture as laid out for its old size, so each shot is
+# taken until it shows a tick's picture: on a loaded machine that can take seconds.)
 #
 #   bash window_fullscreen.sh path/to/sundotte
 x_screen=1920x1080

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -63,6 +64,39 @@ std::string lower_case(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower;
+}
+
+// The slowest pace taken: a hundred times slower than the period machine, the scene
+// then takes over an hour to draw.
+constexpr double slowest_pace = 0.01;
+
+// Digits, and a point with digits after it: 4, 0.5, 12.25.
+bool is_decimal(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return digits(text);
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// instant: none; period: 1; else a decimal number, as 4 or 0.5.
+std::optional<double> read_pace(std::string_view option, std::string_view text) {
+  const std::string word = lower_case(text);
+  if (word == "instant") return std::nullopt;
+  if (word == "period") return 1.0;
+  constexpr std::size_t longest = 20;
+  // The program keeps the C locale, so strtod's point is '.'.
+  const double pace = text.size() <= longest && is_decimal(text)
+                          ? std::strtod(std::string(text).c_str(), nullptr)
+                          : 0.0;
+  if (!(pace >= slowest_pace)) {
+    bad_option(option,
+               "expects instant, period or a number of times the period pace from 0.01 up, as "
+               "4 or 0.5");
+  }
+  return pace;
 }
 
 ScreenshotRequest read_screenshot(std::string_view option, std::string_view text) {
@@ -145,6 +179,8 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, std::string
     const std::string word = lower_case(value);
     if (word != "on" && word != "off") bad_option(option, "expects on or off");
     options.aspect = word == "on";
+  } else if (name == "--pace") {
+    options.pace = read_pace(option, value);
   }
 }
 

@@ -7,7 +7,7 @@ namespace sundotte {
 
 namespace {
 
-constexpr std::array<HostOptionEntry, 14> table{{
+constexpr std::array<HostOptionEntry, 15> table{{
     {"--help", "", "host usage on stdout (the show's own help is /?)", true},
     {"--version", "", "version line", true},
     {"--headless", "",
@@ -41,6 +41,10 @@ constexpr std::array<HostOptionEntry, 14> table{{
     {"--aspect", "on/off",
      "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels",
      window_options_built},
+    {"--pace", "instant/period/N",
+     "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
+     "clock moving on meanwhile) or N times the period pace",
+     true},
 }};
 
 }  // namespace

@@ -29,6 +29,8 @@ class WindowOnDemand : public HostPort {
   // The run's end in the window, when one was opened (WindowPort::program_ends); then the
   // window closes. The status the run ends with.
   int program_ends(const DisplayState& display, int status);
+  // Whether the window was opened (the module loaded, the display found).
+  bool opened() const { return host_ != nullptr && host_->opened(); }
 
  private:
   // A module that is missing or does not load is a host error.

@@ -29,6 +29,8 @@ class WindowHost : public WindowPort {
 
   int program_ends(const DisplayState& display, int status) override;
 
+  bool opened() const override { return window_ != nullptr; }
+
  private:
   struct Window;  // the open window, its clock and what its events asked for
 
