@@ -71,7 +71,6 @@ start_x_server
 # end_program's text screen is then held half a second, and SIGINT then ends the run at
 # once: the show's own measure of the hold (SUNDOTTE_STATS) is shorter than the hold.
 "$binary" --headless --clock=12:00:00 --keys=10 --trace="$work/headless.txt" /T5/D1
-end_tick="$(trace_end "$work/headless.txt" | cut -d' ' -f1)"
 SUNDOTTE_STATS=1 start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
 at_seconds 0.5
 xdotool key --window "$window" space
@@ -85,8 +84,10 @@ held="$(sed -n 's/.*final hold \([0-9.]*\) s$/\1/p' "$work/stderr")"
 echo "hold: held $held s"
 awk -v h="$held" 'BEGIN { exit !(h != "" && h < 0.5) }' || fail "hold: held ${held:-?} s, the whole hold"
 [ "$status" -eq 130 ] || fail "hold: status $status"
-# At the show's end, tick $end_tick on time; a loaded machine can hold the show back.
-read -r hold_tick hold_kind hold_status <<<"$(trace_end "$work/hold.txt")"
-[ "$hold_kind $hold_status" = "exit 130" ] && [ "$hold_tick" -ge "$end_tick" ] ||
-  fail "hold: the trace ends with: $(trace_end "$work/hold.txt"), before tick $end_tick"
+[ "$(trace_end "$work/hold.txt" | cut -d' ' -f2-)" = "exit 130" ] ||
+  fail "hold: the trace ends with: $(trace_end "$work/hold.txt")"
+# The whole show came before the signal: the same events as the headless run up to its
+# end (their ticks may lag on a loaded machine, whose window skips the ticks it missed).
+cmp -s <(head -n -1 "$work/hold.txt" | cut -d' ' -f2-) <(head -n -1 "$work/headless.txt" | cut -d' ' -f2-) ||
+  fail "hold: the show did not come to its end before the signal"
 echo "PASS"
