@@ -13,8 +13,7 @@
 #include "display/clock.hpp"
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "display/screen.hpp"
-#include "frame/show.hpp"
+#include "frame/play_show.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/cli/host_option_table.hpp"
@@ -107,18 +106,6 @@ std::uint32_t program_start_tick(const HostOptions& options) {
   return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
 }
 
-// The show from the prompt on the text screen to its end, as the status it ended with.
-ProgramExit play(Machine& machine, const std::string& tail) {
-  try {
-    show_prompt(machine.display(), tail.empty() ? "sundotte" : "sundotte " + tail);
-    Show show(machine, tail);
-    run_show(show);
-  } catch (const ProgramExit& end) {
-    return end;
-  }
-  return {exit_fatal, "the show came back without ending"};
-}
-
 // The show on its host, with the captures the options ask for.
 int play_with_captures(const HostOptions& options) {
   StopSignals stop_signals;
@@ -144,7 +131,7 @@ int play_with_captures(const HostOptions& options) {
   HostPort& host = headless.emplace(program_start_tick(options), options.keys, captures);
 #endif
   Machine machine(host, captures, options.pace);
-  ProgramExit end = play(machine, options.tail);
+  ProgramExit end = play_show(machine, options.tail);
 #if SUNDOTTE_WINDOW
   // A window that could not open: the show never began, and no output is written (the
   // files already there stay as they were).

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "host/cli/host_options.hpp"
+#include "host/realtime/picture_watch.hpp"
+#include "host/realtime/real_clock.hpp"
 #include "host/trace/captures.hpp"
-#include "host/window/picture_watch.hpp"
-#include "host/window/real_clock.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {
