@@ -5,7 +5,10 @@
 #     under 0.01 (a busy wait would be 1.0);
 #   - the whole run: CPU over wall, the pictures presented and the CPU of each present;
 #   - the run's wall time against its ticks times 54.9254 ms: goal within one tick,
-#     beside the start-up and the moment the last text screen stays.
+#     beside the start-up and the moment the last text screen stays;
+#   - with --pace, the eight frames' drawing (from the clearing of the pages after the
+#     title to the animation's first page): CPU over wall while the window shows it
+#     coming, goal under 0.05.
 #
 #   bash bench/window_bench.sh path/to/sundotte [ARGS ...]   (default: /X/T5/D3; --scale=4
 #   and the like go to the window host)
@@ -62,11 +65,20 @@ present_cpu="$(sed -E 's/.*presenting cpu ([0-9.]+) s.*/\1/' <<<"$stats")"
 hold="$(sed -E 's/.*final hold ([0-9.]+) s.*/\1/' <<<"$stats")"
 renderer="$(sed -E 's/.*renderer ([^,]+),.*/\1/' <<<"$stats")"
 read -r ticks _ <<<"$(tail -n 1 "$work/trace.txt")"
+# The frames' drawing in ticks: the first "pages 0 5" after the title's pause, to the
+# first "pages 0 0" that a poll follows (the animation's first switch).
+read -r drawing_from drawing_to <<<"$(awk '
+  $2 == "pause" && $3 == 3 { title = 1 }
+  title && !from && $2 == "pages" && $3 == 0 && $4 == 5 { from = $1 }
+  from && !to && previous_first && $2 == "poll" { to = previous_first }
+  { previous_first = ($2 == "pages" && $3 == 0 && $4 == 0) ? $1 : "" }
+  END { print from + 0, to + 0 }' "$work/trace.txt")"
 read -r user_s system_s <"$work/time"
 
 awk -v launched="$launched" -v visible="$visible" -v ended="$ended" -v ticks="$ticks" \
   -v tick_ms="$tick_ms" -v presents="$presents" -v present_cpu="$present_cpu" \
   -v hold="$hold" -v renderer="$renderer" -v tail="${tail_words[*]}" \
+  -v drawing_from="$drawing_from" -v drawing_to="$drawing_to" \
   -v cpu_s="$(awk -v u="$user_s" -v s="$system_s" 'BEGIN { print u + s }')" '
   { wall[NR] = $1; cpu[NR] = $2 }
   END {
@@ -85,4 +97,16 @@ awk -v launched="$launched" -v visible="$visible" -v ended="$ended" -v ticks="$t
     printf "presents:         %d, %.3f CPU s in all, %.2f ms each\n", presents, present_cpu, (presents > 0 ? present_cpu * 1000 / presents : 0)
     printf "wall time:        %.3f s = start-up %.3f s + %d ticks x %.4f ms (%.3f s) + last screen %.3f s %+.3f s\n", run_s, startup_s, ticks, tick_ms, show_s, hold, late_s
     printf "keeping time:     %+.1f ms against the ticks (goal: within one tick, %.1f ms)\n", late_s * 1000, tick_ms
+    # The samples wholly inside the drawing, its ticks placed from the window opening.
+    from_ns = visible + drawing_from * tick_ms * 1e6
+    to_ns = visible + drawing_to * tick_ms * 1e6
+    first = 0
+    for (i = 1; i <= NR; i++) {
+      if (wall[i] < from_ns || wall[i] > to_ns) continue
+      if (!first) first = i
+      last = i
+    }
+    if (first && last - first >= 2) {
+      printf "drawing the frames: ticks %d to %d, %.4f CPU s / wall s over %.1f s (goal < 0.05)\n", drawing_from, drawing_to, (cpu[last] - cpu[first]) / (wall[last] - wall[first]), (wall[last] - wall[first]) / 1e9
+    }
   }' "$work/samples"

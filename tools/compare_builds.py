@@ -212,6 +212,9 @@ HOST_COMMAND_LINES = [
     ("screenshot-after-the-end", ["--headless", "--clock=12:00:00", "--screenshot=99999:s.png", "/X/D1"]),
     ("trace-into-a-missing-folder", ["--headless", "--clock=12:00:00", "--trace=missing/t.txt", "/X/D1"]),
     ("never-ending-animation", ["--headless", "--clock=12:00:00", "--trace=t.txt", "/X"]),
+    ("bad-pace", ["--headless", "--pace=0", "/X"]),
+    # Not a host error: the drawing at the period pace, its clock moved by the charges.
+    ("period-pace", ["--headless", "--clock=12:00:00", "--pace=period", "--trace=t.txt", "/X/S2/D1"]),
 ]
 
 

@@ -13,12 +13,6 @@ namespace sundotte {
 
 namespace {
 
-// The bytes the rectangle takes in the machine's layout: width and height, then each
-// row as four bit planes of ceil(width / 8) bytes.
-std::int64_t layout_bytes(std::int64_t width, std::int64_t height) {
-  return 4 + height * 4 * ((width + 7) / 8);
-}
-
 // Combines every pixel of the block with the page under it; `op` gives the new attribute.
 // The sizes are read once: a byte stored into the page could otherwise be the buffer's
 // width for all the compiler knows, and each row would go a byte at a time.
@@ -37,6 +31,10 @@ void combine_block(Page& page, Point at, const BlockBuffer& buffer, Combine op) 
 
 }  // namespace
 
+std::int64_t block_layout_bytes(std::int64_t width, std::int64_t height) {
+  return 4 + height * 4 * ((width + 7) / 8);
+}
+
 void save_block(DisplayState& display, PointArg first, PointArg second, BlockBuffer& buffer) {
   require_graphics(display, "save_block");
   const Point a = resolve_point(display, first);
@@ -45,7 +43,7 @@ void save_block(DisplayState& display, PointArg first, PointArg second, BlockBuf
   const int top = std::min(a.y, b.y);
   const int width = std::max(a.x, b.x) - left + 1;
   const int height = std::max(a.y, b.y) - top + 1;
-  const std::int64_t bytes = layout_bytes(width, height);
+  const std::int64_t bytes = block_layout_bytes(width, height);
   if (static_cast<std::uint64_t>(bytes) > buffer.capacity_words * 2) {
     fatal_error("save_block: a block of " + std::to_string(width) + " x " + std::to_string(height) +
                 " needs " + std::to_string(bytes) + " bytes, the buffer holds " +

@@ -82,7 +82,9 @@ void draw_circle(DisplayState& display, PointArg centre, float radius, i16 colou
   std::int64_t x = 0;
   std::int64_t y = static_cast<std::int64_t>(rounded);
   std::int64_t e = 1 - y;
+  std::uint64_t points = 0;
   for (;;) {
+    points += 8;
     if (squeeze.horizontal) {
       plot.mirrored(scale(y, squeeze.a), x);
       plot.mirrored(scale(x, squeeze.a), y);
@@ -98,6 +100,7 @@ void draw_circle(DisplayState& display, PointArg centre, float radius, i16 colou
     e += 2 * x + 3;
     ++x;
   }
+  display.work.pixels += points;
 }
 
 }  // namespace sundotte

@@ -12,6 +12,8 @@ inline constexpr std::uint64_t ticks_per_65536_seconds = 1'193'182;
 inline constexpr std::uint64_t hundredths_per_65536_seconds = 6'553'600;
 // A day has 1,573,040 ticks; after tick 1,573,039 comes tick 0.
 inline constexpr std::uint32_t ticks_per_day = 1'573'040;
+// The length of a tick in microseconds: 65536 seconds over the ticks in them.
+inline constexpr double tick_microseconds = 65536.0 * 1e6 / ticks_per_65536_seconds;
 
 // Hundredths since midnight shown at tick n: floor(n * 6553600 / 1193182).
 std::uint32_t tick_hundredths(std::uint32_t tick);

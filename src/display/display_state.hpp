@@ -69,6 +69,14 @@ struct Turn {
   float k2 = 0.0f;
 };
 
+// What the drawing services have done so far, counted as they go: the pixels they wrote
+// or examined and the draw-string commands they read. The period machine's cost of a
+// call follows from these counts (machine.cpp); the picture does not depend on them.
+struct Work {
+  std::uint64_t pixels = 0;
+  std::uint64_t commands = 0;
+};
+
 struct DisplayState {
   ScreenMode mode = ScreenMode::text;
   bool graphics_used = false;  // the graphics mode was switched on during the run
@@ -88,6 +96,7 @@ struct DisplayState {
   int fraction_y = 128;
   std::optional<Turn> turn;  // none after clear_page and the mode switch
   int scale = 0;             // draw-string S; 0: not set
+  Work work;
 
   Page& active() { return pages[active_page]; }
   const Page& active() const { return pages[active_page]; }

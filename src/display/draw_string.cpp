@@ -194,6 +194,7 @@ void draw_string(DisplayState& display, std::string_view text) {
   Marks marks;
   while (!reader.at_end()) {
     const DrawCommand command = reader.command();
+    ++display.work.commands;
     if (letter_move(display, marks, reader, command.letter)) continue;
     switch (command.letter) {
       case 'M':

@@ -23,7 +23,7 @@ void flood_fill(DisplayState& display, PointArg point, i16 fill, i16 border) {
     std::fill(first, last, f);
     return changed;
   };
-  fill_region(page, start, b, paint, "flood_fill");
+  display.work.pixels += fill_region(page, start, b, paint, "flood_fill");
 }
 
 }  // namespace sundotte

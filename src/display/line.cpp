@@ -146,8 +146,8 @@ class Plotter {
   bool solid_;  // the program's lines: every pixel set, no pattern to step
 };
 
-// The stepping rule between two ends inside the window.
-void step_line(Plotter& plot, End p1, End p2) {
+// The stepping rule between two ends inside the window; gives the pixels stepped.
+int step_line(Plotter& plot, End p1, End p2) {
   if (p2.x < p1.x) std::swap(p1, p2);
   const int dx = p2.x - p1.x;
   const int ady = std::abs(p2.y - p1.y);
@@ -168,37 +168,43 @@ void step_line(Plotter& plot, End p1, End p2) {
       }
     }
     if (run_start <= p2.x) plot.run(y, run_start, p2.x);
-    return;
+    return dx + 1;
   }
   // Mostly vertical, or a column (dx = 0: the error term never moves x).
   plot.steep(p1.x, p1.y, ady + 1, sy, dx, ady);
+  return ady + 1;
 }
 
-void clipped_line(Plotter& plot, End e, End s) {
-  if (const auto ends = clip(e, s)) step_line(plot, ends->first, ends->second);
+// The pixels stepped: none when the line misses the window.
+int clipped_line(Plotter& plot, End e, End s) {
+  const auto ends = clip(e, s);
+  return ends ? step_line(plot, ends->first, ends->second) : 0;
 }
 
-void box_outline(Page& page, End p1, End p2, std::uint8_t attribute, LineStyle& style) {
+int box_outline(Page& page, End p1, End p2, std::uint8_t attribute, LineStyle& style) {
   Plotter plot(page, attribute, style);
-  clipped_line(plot, {p2.x, p2.y}, {p1.x, p2.y});
-  clipped_line(plot, {p2.x, p1.y}, {p1.x, p1.y});
-  clipped_line(plot, {p2.x, p2.y}, {p2.x, p1.y});
-  clipped_line(plot, {p1.x, p2.y}, {p1.x, p1.y});
+  return clipped_line(plot, {p2.x, p2.y}, {p1.x, p2.y}) +
+         clipped_line(plot, {p2.x, p1.y}, {p1.x, p1.y}) +
+         clipped_line(plot, {p2.x, p2.y}, {p2.x, p1.y}) +
+         clipped_line(plot, {p1.x, p2.y}, {p1.x, p1.y});
 }
 
-void filled_box(Page& page, End p1, End p2, std::uint8_t attribute) {
+// The pixels set: the box's part on the screen.
+int filled_box(Page& page, End p1, End p2, std::uint8_t attribute) {
   const int left = std::max(std::min(p1.x, p2.x), 0);
   const int right = std::min(std::max(p1.x, p2.x), clip_right);
   const int top = std::max(std::min(p1.y, p2.y), 0);
   const int bottom = std::min(std::max(p1.y, p2.y), clip_bottom);
-  if (left > right || top > bottom) return;
+  if (left > right || top > bottom) return 0;
+  const int pixels = (right - left + 1) * (bottom - top + 1);
   if (left == 0 && right == clip_right) {
     // Whole rows lie one after the other: one stretch of memory (the skies, the rails).
     auto first = page.pixels.begin() + std::ptrdiff_t{top} * screen_width;
-    std::fill(first, first + std::ptrdiff_t{bottom - top + 1} * screen_width, attribute);
-    return;
+    std::fill(first, first + std::ptrdiff_t{pixels}, attribute);
+    return pixels;
   }
   for (int y = top; y <= bottom; ++y) fill_run(page, y, left, right, attribute);
+  return pixels;
 }
 
 }  // namespace
@@ -212,25 +218,28 @@ void draw_line(DisplayState& display, PointArg first, PointArg second, i16 colou
   const End p1{a.x, a.y};
   const End p2{b.x, b.y};
   LineStyle pattern(style);
+  int pixels = 0;
   switch (kind) {
     case LineKind::line: {
       Plotter plot(display.active(), attribute, pattern);
-      clipped_line(plot, p1, p2);
+      pixels = clipped_line(plot, p1, p2);
       break;
     }
     case LineKind::box:
-      box_outline(display.active(), p1, p2, attribute, pattern);
+      pixels = box_outline(display.active(), p1, p2, attribute, pattern);
       break;
     case LineKind::filled_box:
-      filled_box(display.active(), p1, p2, attribute);
+      pixels = filled_box(display.active(), p1, p2, attribute);
       break;
   }
+  display.work.pixels += static_cast<std::uint64_t>(pixels);
 }
 
 void draw_segment(DisplayState& display, Point from, Point to, std::uint8_t attribute) {
   LineStyle solid(solid_style);
   Plotter plot(display.active(), attribute, solid);
-  clipped_line(plot, {from.x, from.y}, {to.x, to.y});
+  display.work.pixels +=
+      static_cast<std::uint64_t>(clipped_line(plot, {from.x, from.y}, {to.x, to.y}));
 }
 
 }  // namespace sundotte

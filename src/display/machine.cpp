@@ -28,6 +28,17 @@ constexpr std::int32_t longest_timed_pause = 131071;
 
 }  // namespace
 
+double Machine::spent(const ServiceCost& cost, std::uint64_t items, const Work& before) const {
+  return cost.call_us + cost.item_us * static_cast<double>(items) +
+         cost.pixel_us * static_cast<double>(display_.work.pixels - before.pixels);
+}
+
+void Machine::charge(double period_us) {
+  for (std::uint32_t ticks = drawing_.charge(period_us); ticks > 0; --ticks) {
+    port_.wait(display_, keyboard_, Wake::at_tick);
+  }
+}
+
 // The lawn changes pages at every row: the trace line is written into a buffer on the
 // stack, not into a string built for a host that may well record nothing.
 void Machine::set_pages(i16 active, i16 visual) {
@@ -40,31 +51,37 @@ void Machine::set_pages(i16 active, i16 visual) {
     end = std::to_chars(end, args.data() + args.size(), visual).ptr;
     captures_.event("pages",
                     std::string_view(args.data(), static_cast<std::size_t>(end - args.data())));
+    charge(period_costs.set_pages.call_us);
   }
 }
 
 void Machine::clear_page() {
   sundotte::clear_page(display_);
+  charge(period_costs.clear_page.call_us);
 }
 
 void Machine::set_text_cursor(i16 row, i16 column) {
   sundotte::set_text_cursor(display_, row, column);
+  charge(period_costs.setting.call_us);
 }
 
 void Machine::set_text_color(i16 colour) {
   sundotte::set_text_color(display_, colour);
+  charge(period_costs.setting.call_us);
 }
 
 void Machine::print_text(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_text(display_, text);
   if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), false);
+  charge(spent(period_costs.print_text, text.size(), display_.work));
 }
 
 void Machine::print_line(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_line(display_, text);
   if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), true);
+  charge(spent(period_costs.print_text, text.size(), display_.work));
 }
 
 void Machine::end_program() {
@@ -79,6 +96,7 @@ void Machine::write_dac(i16 index, i16 red, i16 green, i16 blue) {
   const auto six_bits = [](i16 v) { return static_cast<std::uint8_t>(v & 0x3F); };
   display_.dac[static_cast<std::uint8_t>(index & 0xFF)] =
       Rgb{six_bits(red), six_bits(green), six_bits(blue)};
+  charge(period_costs.setting.call_us);
 }
 
 float Machine::timer_seconds() {
@@ -87,6 +105,7 @@ float Machine::timer_seconds() {
 
 void Machine::sleep_until_next_tick() {
   port_.wait(display_, keyboard_, Wake::at_tick);
+  drawing_.tick_began();
 }
 
 std::string Machine::poll_key() {
@@ -114,6 +133,7 @@ void Machine::pause_seconds(std::int32_t n) {
   while (!timed || counted < ticks) {
     const std::uint32_t tick = port_.clock_tick();
     port_.wait(display_, keyboard_, Wake::at_tick_or_key_down);
+    drawing_.tick_began();
     if (key_down_came()) return;
     if (port_.clock_tick() != tick) ++counted;
   }

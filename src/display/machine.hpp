@@ -9,8 +9,10 @@
 
 #include "display/capture_side.hpp"
 #include "display/display_state.hpp"
+#include "display/drawing_clock.hpp"
 #include "display/host_port.hpp"
 #include "display/keyboard.hpp"
+#include "display/period_cost.hpp"
 #include "display/random.hpp"
 #include "display/types.hpp"
 
@@ -18,8 +20,10 @@ namespace sundotte {
 
 class Machine {
  public:
-  Machine(HostPort& port, CaptureSide& captures)
-      : port_(port), captures_(captures), display_(start_up_display()) {}
+  // pace: how many times quicker than the period machine the services draw, the clock
+  // moving on as they do; none: at once, the clock standing still while they draw.
+  Machine(HostPort& port, CaptureSide& captures, std::optional<double> pace = std::nullopt)
+      : port_(port), captures_(captures), display_(start_up_display()), drawing_(pace) {}
 
   DisplayState& display() { return display_; }
   const DisplayState& display() const { return display_; }
@@ -61,11 +65,19 @@ class Machine {
   void help_shown() { captures_.event("help", ""); }
 
  private:
+  // What a call cost the period machine: its fixed cost, `items` items and the pixels it
+  // added to the work count since `before`.
+  double spent(const ServiceCost& cost, std::uint64_t items, const Work& before) const;
+  // At a pace, the clock moves on past every tick boundary the charges pass, the host
+  // presenting the picture as it stands and taking in keys.
+  void charge(double period_us);
+
   HostPort& port_;
   CaptureSide& captures_;
   DisplayState display_;
   Keyboard keyboard_;
   Random random_;
+  DrawingClock drawing_;
 };
 
 }  // namespace sundotte

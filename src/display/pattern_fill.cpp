@@ -88,7 +88,7 @@ void pattern_fill(DisplayState& display, PointArg point, std::string_view tile, 
     }
     return changed || background_rows[r];
   };
-  fill_region(page, start, b, paint, "pattern_fill");
+  display.work.pixels += fill_region(page, start, b, paint, "pattern_fill");
 }
 
 }  // namespace sundotte

@@ -36,11 +36,12 @@ class RegionFill {
         service_(service),
         pending_limit_(pending_limit) {}
 
-  void run_from(Point start) {
-    if (start.x < 0 || start.x > clip_right || start.y < 0 || start.y > clip_bottom) return;
-    if (is_border(start.x, start.y)) return;
+  std::uint64_t run_from(Point start) {
+    if (start.x < 0 || start.x > clip_right || start.y < 0 || start.y > clip_bottom) return 0;
+    if (is_border(start.x, start.y)) return 1;
     const int left = stretch_left(start.x, start.y);
     const int right = stretch_right(start.x, start.y);
+    examined_ += static_cast<std::uint64_t>(right - left + 1);
     paint_(start.y, left, right);
     const Run first{start.y, left, right, +1};
     queue(first);
@@ -50,6 +51,7 @@ class RegionFill {
       pending_.pop_front();
       process(next);
     }
+    return examined_;
   }
 
  private:
@@ -78,6 +80,7 @@ class RegionFill {
     }
     const int y = run.y + run.direction;
     if (y < 0 || y > clip_bottom) return;
+    examined_ += static_cast<std::uint64_t>(run.right - run.left + 1);
     int x = run.left;
     while (x <= run.right) {
       if (is_border(x, y)) {
@@ -86,6 +89,7 @@ class RegionFill {
       }
       const int left = stretch_left(x, y);
       const int right = stretch_right(x, y);
+      examined_ += static_cast<std::uint64_t>(right - left + 1);
       const bool spreads = paint_(y, left, right);
       if (spreads) queue({y, left, right, run.direction});
       if (spreads && left < run.left - 1) queue({y, left, run.left - 1, -run.direction});
@@ -101,13 +105,14 @@ class RegionFill {
   std::size_t pending_limit_;
   std::deque<Run> pending_;
   std::size_t processed_ = 0;
+  std::uint64_t examined_ = 0;
 };
 
 }  // namespace
 
-void fill_region(Page& page, Point start, std::uint8_t border, const PaintStretch& paint,
-                 std::string_view service, std::size_t pending_limit) {
-  RegionFill(page, border, paint, service, pending_limit).run_from(start);
+std::uint64_t fill_region(Page& page, Point start, std::uint8_t border, const PaintStretch& paint,
+                          std::string_view service, std::size_t pending_limit) {
+  return RegionFill(page, border, paint, service, pending_limit).run_from(start);
 }
 
 std::uint8_t border_attribute(i16 border, std::uint8_t minus_one) {

@@ -28,9 +28,10 @@ inline constexpr std::size_t processed_run_limit = 1u << 25;
 // goes on the list for the next row.
 using PaintStretch = std::function<bool(int y, int x0, int x1)>;
 
-// Nothing is painted when the start lies off the screen or on a border pixel.
-void fill_region(Page& page, Point start, std::uint8_t border, const PaintStretch& paint,
-                 std::string_view service, std::size_t pending_limit = pending_run_limit);
+// Nothing is painted when the start lies off the screen or on a border pixel. Gives the
+// pixels examined: every stretch found and the extent of every run looked at from it.
+std::uint64_t fill_region(Page& page, Point start, std::uint8_t border, const PaintStretch& paint,
+                          std::string_view service, std::size_t pending_limit = pending_run_limit);
 
 // A border argument read as a colour: -1 stands for `minus_one`, else the low 8 bits,
 // 16-255 counting as 15.

@@ -45,7 +45,12 @@ class ScriptedPort : public HostPort, public CaptureSide {
   }
 
   void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override {
-    printed.push_back({std::string(cp437), attribute, line_break});
+    // Filled in place: GCC 12 with LTO takes the copy of a brace-built line, inlined into
+    // a test, for a read past its source (a false -Wstringop-overread).
+    PrintedLine& line = printed.emplace_back();
+    line.text.assign(cp437);
+    line.attribute = attribute;
+    line.line_break = line_break;
   }
 
   void animation_begins(const DisplayState&, bool) override {}

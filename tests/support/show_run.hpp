@@ -63,11 +63,11 @@ Sink& added(Captures& captures) {
 
 class ShowRun {
  public:
-  // keys: the ticks since start at which a Space press arrives.
+  // keys: the ticks since start at which a Space press arrives; pace: as --pace gives it.
   explicit ShowRun(std::string tail = {}, std::uint32_t start_tick = 0,
-                   std::vector<std::uint32_t> keys = {})
+                   std::vector<std::uint32_t> keys = {}, std::optional<double> pace = std::nullopt)
       : host(start_tick, std::move(keys), captures),
-        machine(host, captures),
+        machine(host, captures, pace),
         show(machine, std::move(tail)) {}
 
   // Runs the routine. Gives the exit status when it ended the program, nothing when it

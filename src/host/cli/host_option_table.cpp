@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -95,9 +96,48 @@ void read_aspect(HostOptions& options, std::string_view option, std::string_view
   options.aspect = word == "on";
 }
 
+// The slowest pace taken: a hundred times slower than the period machine, the scene
+// then takes over an hour to draw.
+constexpr double slowest_pace = 0.01;
+
+// Digits, and a point with digits after it: 4, 0.5, 12.25.
+bool is_decimal(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return digits(text);
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// instant: none; period: 1; else a decimal number, as 4 or 0.5.
+void read_pace(HostOptions& options, std::string_view option, std::string_view value) {
+  const std::string word = lower_case(value);
+  if (word == "instant") {
+    options.pace = std::nullopt;
+    return;
+  }
+  if (word == "period") {
+    options.pace = 1.0;
+    return;
+  }
+  constexpr std::size_t longest = 20;
+  // The program keeps the C locale, so strtod's point is '.'.
+  const double pace = value.size() <= longest && is_decimal(value)
+                          ? std::strtod(std::string(value).c_str(), nullptr)
+                          : 0.0;
+  if (!(pace >= slowest_pace)) {
+    bad_option(option,
+               "expects instant, period or a number of times the period pace from 0.01 up, as "
+               "4 or 0.5");
+  }
+  options.pace = pace;
+}
+
 using enum HostPart;
 
-constexpr std::array<HostOptionEntry, 14> table{{
+constexpr std::array<HostOptionEntry, 15> table{{
     {"--help", "", "host usage on stdout (the show's own help is /?)", always, false,
      set<&HostOptions::help>},
     {"--version", "", "version line", always, false, set<&HostOptions::version>},
@@ -136,6 +176,10 @@ constexpr std::array<HostOptionEntry, 14> table{{
     {"--aspect", "on/off",
      "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels", window,
      false, read_aspect},
+    {"--pace", "instant/period/N",
+     "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
+     "clock moving on meanwhile) or N times the period pace",
+     always, false, read_pace},
 }};
 
 }  // namespace

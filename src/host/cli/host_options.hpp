@@ -31,8 +31,9 @@ struct HostOptions {
   RecordSize record_size = RecordSize::four_three;
   int scale = 0;  // window size as a multiple of 320 x 240; 0: the host's choice
   bool fullscreen = false;
-  bool aspect = true;  // 4:3 as a VGA monitor showed it; off: square pixels
-  std::string tail;    // the DOS command tail: the other arguments joined with blanks
+  bool aspect = true;          // 4:3 as a VGA monitor showed it; off: square pixels
+  std::optional<double> pace;  // times the period machine's pace; none: instant
+  std::string tail;            // the DOS command tail: the other arguments joined with blanks
 };
 
 }  // namespace sundotte

@@ -122,7 +122,7 @@ int run(const HostOptions& options) {
     window = linked_parts.open_window(options, captures);
   }
   HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
-  Machine machine(host, captures);
+  Machine machine(host, captures, options.pace);
   ProgramExit end = play(machine, options.tail);
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {

@@ -91,6 +91,28 @@ TEST(HostCommandLine, ReadsTheTimeOfDay) {
   for (const Case& c : cases) EXPECT_EQ(read_time_of_day(c.text), c.hundredths) << c.text;
 }
 
+TEST(HostCommandLine, ReadsThePace) {
+  struct Case {
+    std::string_view arg;
+    std::optional<double> pace;  // none: instant
+  };
+  const std::vector<Case> cases = {
+      {"--pace=instant", std::nullopt},
+      {"--pace=period", 1.0},
+      {"--pace=4", 4.0},
+      {"--pace=0.5", 0.5},
+      {"--pace=2.25", 2.25},
+      {"--pace=0.01", 0.01},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read({c.arg}).pace, c.pace) << c.arg;
+  EXPECT_EQ(read({}).pace, std::nullopt);
+  for (std::string_view bad :
+       {"--pace=0", "--pace=-1", "--pace=0.001", "--pace=fast", "--pace=4x", "--pace=inf",
+        "--pace=nan", "--pace=1e3", "--pace=+4", "--pace=", "--pace=4.", "--pace=.5"}) {
+    EXPECT_NE(error_of({bad}).find("--pace"), std::string::npos) << bad;
+  }
+}
+
 TEST(HostCommandLine, BadHostInputIsOneClearLine) {
   struct Case {
     std::vector<std::string_view> args;

@@ -114,6 +114,44 @@ TEST_F(HeadlessRun, TheTraceOpensWithTheStartFadeAndTheSwitchToGraphics) {
   EXPECT_EQ(files_left(), std::set<std::string>{"t.txt"});
 }
 
+// The events of a trace without their ticks, up to the animation's first page switch:
+// what was drawn and shown, in order, whatever the time it took.
+std::vector<std::string> events_before_animation(const std::vector<std::string>& trace) {
+  std::vector<std::string> events;
+  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
+    const std::string event = trace[i].substr(trace[i].find(' ') + 1);
+    // Only the animation shows page 0 and polls at once.
+    if (event == "pages 0 0" && trace[i + 1].find(" poll ") != std::string::npos) break;
+    events.push_back(event);
+  }
+  return events;
+}
+
+TEST_F(HeadlessRun, ThePaceMovesTheClockWhileTheMachineDrawsAndChangesNothingElse) {
+  const auto trace_with = [&](const std::vector<std::string>& pace) {
+    std::vector<std::string> args = {"--headless", "--clock=12:00:00", "--trace=t.txt"};
+    args.insert(args.end(), pace.begin(), pace.end());
+    args.push_back("/X/S1/D1");
+    const Outcome outcome = run(args);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    return lines_of(contents(work() / "t.txt"));
+  };
+  const std::vector<std::string> unpaced = trace_with({});
+  EXPECT_EQ(trace_with({"--pace=instant"}), unpaced);
+  const std::vector<std::string> period = trace_with({"--pace=period"});
+  const std::vector<std::string> quicker = trace_with({"--pace=4"});
+  ASSERT_FALSE(unpaced.empty());
+  ASSERT_FALSE(period.empty());
+  ASSERT_FALSE(quicker.empty());
+  const auto end_tick = [](const std::vector<std::string>& trace) {
+    return std::stoul(trace.back().substr(0, trace.back().find(' ')));
+  };
+  EXPECT_GT(end_tick(period), end_tick(quicker));
+  EXPECT_GT(end_tick(quicker), end_tick(unpaced));
+  EXPECT_EQ(events_before_animation(period), events_before_animation(unpaced));
+  EXPECT_EQ(events_before_animation(quicker), events_before_animation(unpaced));
+}
+
 TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
   Outcome outcome = run({"--headless", "--clock=12:00:00", "--screenshot=0:start.png",
                          "--screenshot=20:fade.png", "/X/D1"});
