@@ -5,6 +5,7 @@
 set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
+    host/run/output_paths.cpp
     host/web/linked_parts.cpp
     host/capture/page_dump_sink.cpp
     host/capture/screenshot_sink.cpp
@@ -41,6 +42,27 @@ add_executable(scene_timing ${CMAKE_SOURCE_DIR}/bench/web/scene_timing.cpp)
 target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
 target_link_options(scene_timing PRIVATE ${NODE_PROGRAM} --profiling-funcs)
 set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The web page: build/web/index.html with page.js, and the program sundotte.js with its
+# sundotte.wasm, on the browser's host. The show's waits hand control to the browser
+# through Asyncify.
+sundotte_library(sundotte_browser host/browser)
+target_link_libraries(sundotte_browser PUBLIC sundotte_trace sundotte_realtime sundotte_headless)
+add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/page_main.cpp)
+target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_cli sundotte_browser)
+target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY
+                    -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+set_target_properties(sundotte-page PROPERTIES OUTPUT_NAME sundotte
+                                               RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+foreach(file index.html page.js)
+  set(source ${CMAKE_SOURCE_DIR}/src/host/browser/page/${file})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/${file}
+                     DEPENDS ${source})
+  list(APPEND PAGE_FILES ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(page-files ALL DEPENDS ${PAGE_FILES})
+add_dependencies(sundotte-page page-files)
 
 # The tests of the machine (which link no host) and of the show code (on the headless
 # host): built with GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run

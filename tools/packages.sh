@@ -43,6 +43,21 @@ test_packages=(
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
 web_packages=(emscripten nodejs)
 
+# What the web page's tests and benchmark need besides: the browser they drive.
+browser_packages=(chromium)
+
+# The browser (unless SUNDOTTE_CHROMIUM names one) and npm, which Node from elsewhere
+# than Debian may have brought; then playwright-core as its lock file pins it.
+install_browser_tools() {
+  if [ -z "${SUNDOTTE_CHROMIUM:-}" ]; then
+    install_missing_packages "${browser_packages[@]}"
+  fi
+  if ! command -v npm >/dev/null; then
+    install_missing_packages npm
+  fi
+  npm ci --prefix "$root/tests/host/browser" --no-audit --no-fund --loglevel=error
+}
+
 # What making the Debian package and checking it needs besides the build's: the build
 # flags and dpkg-shlibdeps, and lintian.
 package_packages=(dpkg-dev lintian)

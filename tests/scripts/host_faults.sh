@@ -7,7 +7,14 @@
 #  - a folder that does not exist, a writer made to fail (a file size limit) and a full
 #    disk (a tiny tmpfs, where the machine lets the test mount one): one line on stderr,
 #    status 2, and nothing left of the output that failed;
-#  - standard output that cannot be written (the help to a full device): status 2.
+#  - standard output that cannot be written (the help to a full device): status 2;
+#  - SIGHUP and SIGQUIT end the run as SIGINT does; a broken pipe and a file size limit
+#    are write errors; a FIFO with no reader yet does not make the run deaf to signals;
+#  - every output path is checked before the show (folders, links that lead nowhere, one
+#    file named for two outputs, read-only folders), and a run that fails before the show
+#    leaves the files already there untouched;
+#  - a link named as an output stays a link; /dev/stdout and its kin are written into;
+#  - many screenshots to one path, names of 255 bytes, messages with C1 control bytes.
 #
 #   bash host_faults.sh path/to/sundotte
 set -euo pipefail
@@ -86,6 +93,23 @@ expect_host_error_leaving_nothing() {
     fail "$what: stderr is not one line: $(head -c 300 "$base/err")"
   elif [ -n "$(ls -A "$dir")" ]; then
     fail "$what: left behind: $(ls -A "$dir" | tr '\n' ' ')"
+  else
+    echo "ok   $what: $(cat "$base/err")"
+  fi
+}
+
+# The same, where the folder may keep the files named (the test's own).
+expect_host_error_leaving_nothing_but() {
+  local what="$1" dir="$2"
+  shift 2
+  local left
+  left="$(cd "$dir" && ls -A | grep -vxF -f <(printf '%s\n' "$@") || true)"
+  if [ "$status" -ne 2 ]; then
+    fail "$what: status $status, not 2 ($(head -c 300 "$base/err"))"
+  elif [ "$(wc -l <"$base/err")" -ne 1 ] || ! grep -q '^sundotte: ' "$base/err"; then
+    fail "$what: stderr is not one line: $(head -c 300 "$base/err")"
+  elif [ -n "$left" ]; then
+    fail "$what: left behind: $(echo "$left" | tr '\n' ' ')"
   else
     echo "ok   $what: $(cat "$base/err")"
   fi
@@ -218,14 +242,14 @@ full_disk() {
   fi
 }
 
-# A writer made to fail: a file size limit of 8 KB (no file may grow past it).
+# A writer made to fail: a file size limit of 8 KB (no file may grow past it). SIGXFSZ
+# keeps its default action here: the program itself must turn it into a write error.
 fresh
 limited="$base/work"
 binary_unlimited="$binary"
 binary="$base/limited"
 cat >"$binary" <<LIMITED
 #!/usr/bin/env bash
-trap '' XFSZ
 ulimit -f 8
 exec "$binary_unlimited" "\$@"
 LIMITED
@@ -240,6 +264,309 @@ if mount -t tmpfs -o size=64k tmpfs "$base/tiny" 2>/dev/null; then
   full_disk "full disk" "$base/tiny"
 else
   echo "skip full disk: this machine does not let the test mount a tmpfs"
+fi
+
+# -- Paths checked before the show ---------------------------------------------------
+# Each refused before the show begins: one line, status 2, nothing made, and the files
+# already there untouched (old.txt and old.png stand as outputs of the same run: a run
+# refused only at its end would have rewritten them).
+refused_early() {
+  local what="$1" dir="$base/work" problem=""
+  shift
+  rm -rf "$dir/pages"
+  cp "$base/OLD" "$dir/old.txt"
+  cp "$base/OLD" "$dir/old.png"
+  sleep 0.01
+  touch "$base/stamp"
+  sleep 0.01
+  run_in "$dir" --headless --clock=12:00:00 "$@" /X/D1
+  if [ "$status" -ne 2 ]; then
+    problem="status $status, not 2 ($(head -c 300 "$base/err"))"
+  elif [ "$(wc -l <"$base/err")" -ne 1 ] || ! grep -q '^sundotte: ' "$base/err"; then
+    problem="stderr is not one line: $(head -c 300 "$base/err")"
+  elif ! cmp -s "$dir/old.txt" "$base/OLD" || ! cmp -s "$dir/old.png" "$base/OLD"; then
+    problem="the run went on to its end: old.txt or old.png was rewritten"
+  elif [ -n "$(find "$dir" -newer "$base/stamp" ! -path "$dir" -print -quit)" ]; then
+    problem="made: $(find "$dir" -newer "$base/stamp" ! -path "$dir" | tr '\n' ' ')"
+  fi
+  if [ -n "$problem" ]; then fail "$what: $problem"; else echo "ok   $what: $(cat "$base/err")"; fi
+}
+
+fresh
+echo OLD >"$base/OLD"
+mkdir "$base/work/d" "$base/work/sub.gif"
+echo OLD >"$base/work/X"
+echo OLD >"$base/work/X.gif"
+ln -s X.gif "$base/work/x-link.gif"
+ln -s nowhere "$base/work/dangling"
+ln -s loop-b.gif "$base/work/loop-a.gif"
+ln -s loop-a.gif "$base/work/loop-b.gif"
+keep_shot=--screenshot=1:old.png
+keep_trace=--trace=old.txt
+# Screenshots are written before the trace: a refusal at the end would keep old.txt,
+# but a page dump would have been made.
+keep_dump=("$keep_trace" --dump-pages=pages)
+refused_early "the trace to a folder" "$keep_shot" --trace=d
+refused_early "the trace to ." "$keep_shot" --trace=.
+refused_early "the trace to .." "$keep_shot" --trace=..
+refused_early "a screenshot to a folder" "${keep_dump[@]}" --screenshot=5:d
+refused_early "a screenshot to ." "${keep_dump[@]}" --screenshot=5:.
+refused_early "the recording to a folder" "$keep_trace" --record=sub.gif
+refused_early "the loop to a folder" "$keep_trace" --record-loop=sub.gif
+refused_early "the page dump to a file" "$keep_trace" --dump-pages=X
+refused_early "a dangling link" "$keep_shot" --trace=dangling
+refused_early "a loop of links" "$keep_trace" --record=loop-a.gif
+refused_early "one file for the trace and the recording" "$keep_shot" --trace=X.gif --record=X.gif
+refused_early "one file, by a link, for the trace and the loop" "$keep_shot" --trace=X.gif \
+  --record-loop=x-link.gif
+refused_early "one file for a screenshot and the loop" "${keep_dump[@]}" --screenshot=5:s.gif \
+  --record-loop=./s.gif
+
+# A read-only folder (a read-only bind mount: the test runs as root, whom the folder's
+# own rights would not stop), in a private mount namespace.
+if unshare -m true 2>/dev/null; then
+  mkdir "$base/work/ro"
+  read_only() {
+    local what="$1"
+    shift
+    binary_outside="$binary"
+    binary="$base/read-only"
+    cat >"$binary" <<READONLY
+#!/usr/bin/env bash
+exec unshare -m bash -c 'mount --bind "\$0" "\$0" && mount -o remount,bind,ro "\$0" && exec "\$@"' \
+  "$base/work/ro" "$binary_outside" "\$@"
+READONLY
+    chmod +x "$binary"
+    refused_early "$what" "$@"
+    binary="$binary_outside"
+  }
+  read_only "a screenshot into a read-only folder" "${keep_dump[@]}" --screenshot=5:ro/s.png
+  read_only "the page dump into a read-only folder" "$keep_trace" --dump-pages=ro/pages
+  read_only "the recording into a read-only folder" "$keep_trace" --record=ro/r.gif
+else
+  echo "skip read-only folders: no private mount namespace here"
+fi
+
+# -- Links and the descriptors the program holds -------------------------------------
+# A link named as an output stays a link: the file it leads to is written, whoever
+# made the link and wherever it points.
+fresh
+mkdir "$base/work/elsewhere"
+echo OLD >"$base/work/elsewhere/real.txt"
+echo OLD >"$base/work/elsewhere/real.gif"
+ln -s elsewhere/real.txt "$base/work/link"
+ln -s link "$base/work/link-to-link"
+ln -s "$base/work/elsewhere/real.gif" "$base/work/elsewhere/absolute.gif"
+ln -s absolute.gif "$base/work/elsewhere/relative.gif"
+run_in "$base/work" --headless --clock=12:00:00 --trace=link-to-link --record=elsewhere/relative.gif /X/D1
+if [ "$status" -ne 0 ]; then
+  fail "links: status $status ($(head -c 300 "$base/err"))"
+elif [ ! -L "$base/work/link" ] || [ ! -L "$base/work/link-to-link" ] ||
+  [ ! -L "$base/work/elsewhere/absolute.gif" ] || [ ! -L "$base/work/elsewhere/relative.gif" ]; then
+  fail "links: a link was replaced by a file"
+elif ! tail -n 1 "$base/work/elsewhere/real.txt" | grep -q '^[0-9]* exit 0$'; then
+  fail "links: the trace did not reach the file the links lead to"
+elif [ "$(head -c 3 "$base/work/elsewhere/real.gif")" != GIF ]; then
+  fail "links: the recording did not reach the file the links lead to"
+elif ! problem="$(outputs_whole "$base/work")"; then
+  fail "links: $problem"
+else
+  echo "ok   links: the files they lead to were written, the links stay"
+fi
+
+# /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N are the descriptors the
+# program holds: a file they were redirected to is written into (appended to, with >>)
+# and never replaced; a pipe that breaks is a write error. In a private mount namespace
+# with /dev a tmpfs of its own, so that a fault cannot replace the system's /dev/stdout.
+if unshare -m true 2>/dev/null; then
+  private_dev="$base/private-dev"
+  cat >"$private_dev" <<'PRIVATE'
+#!/usr/bin/env bash
+# private-dev REPORT COMMAND...: runs COMMAND with a /dev of its own, then writes into
+# REPORT whether its links are still links.
+exec unshare -m bash -c '
+  mount -t tmpfs -o mode=755 tmpfs /dev || exit 99
+  ln -s /proc/self/fd/0 /dev/stdin
+  ln -s /proc/self/fd/1 /dev/stdout
+  ln -s /proc/self/fd/2 /dev/stderr
+  ln -s /proc/self/fd /dev/fd
+  report="$1"
+  shift
+  status=0
+  "$@" || status=$?
+  for link in /dev/stdout /dev/stderr /dev/fd; do [ -L "$link" ] || echo "$link"; done >"$report"
+  exit "$status"' _ "$@"
+PRIVATE
+  chmod +x "$private_dev"
+  for name in /dev/stdout /dev/fd/1 /proc/self/fd/1 /dev/stderr /dev/fd/2; do
+    for redirect in ">" ">>"; do
+      fresh
+      echo OLD >"$base/work/out"
+      status=0
+      descriptor=1
+      case "$name" in *stderr | */2) descriptor=2 ;; esac
+      if [ "$descriptor" = 1 ]; then
+        if [ "$redirect" = ">" ]; then
+          "$private_dev" "$base/report" "$binary" --headless --clock=12:00:00 "--trace=$name" /X/D1 \
+            >"$base/work/out" 2>"$base/err" || status=$?
+        else
+          "$private_dev" "$base/report" "$binary" --headless --clock=12:00:00 "--trace=$name" /X/D1 \
+            >>"$base/work/out" 2>"$base/err" || status=$?
+        fi
+      elif [ "$redirect" = ">" ]; then
+        "$private_dev" "$base/report" "$binary" --headless --clock=12:00:00 "--trace=$name" /X/D1 \
+          2>"$base/work/out" >"$base/err" || status=$?
+      else
+        "$private_dev" "$base/report" "$binary" --headless --clock=12:00:00 "--trace=$name" /X/D1 \
+          2>>"$base/work/out" >"$base/err" || status=$?
+      fi
+      first="$(head -n 1 "$base/work/out")"
+      expected_first="1 dac 1 40 40 40"
+      if [ "$redirect" = ">>" ]; then expected_first=OLD; fi
+      if [ "$status" -eq 99 ]; then
+        echo "skip $name: /dev cannot be mounted over here"
+        break 2
+      elif [ "$status" -ne 0 ]; then
+        fail "$name $redirect file: status $status ($(head -c 300 "$base/err"))"
+      elif [ -s "$base/report" ]; then
+        fail "$name $redirect file: replaced: $(cat "$base/report")"
+      elif [ "$first" != "$expected_first" ] || ! tail -n 1 "$base/work/out" | grep -q '^[0-9]* exit 0$'; then
+        fail "$name $redirect file: the file holds '$first' ... '$(tail -n 1 "$base/work/out")'"
+      else
+        echo "ok   $name $redirect file: written into, the links stay"
+      fi
+    done
+  done
+
+  # A link of one's own to /dev/stdout is followed to it, and written into too.
+  fresh
+  ln -s /dev/stdout "$base/work/to-stdout"
+  status=0
+  (cd "$base/work" && exec "$private_dev" "$base/report" "$binary" --headless --clock=12:00:00 \
+    --trace=to-stdout /X/D1) >"$base/out" 2>"$base/err" || status=$?
+  if [ "$status" -ne 0 ] || [ -s "$base/report" ] || [ ! -L "$base/work/to-stdout" ] ||
+    ! tail -n 1 "$base/out" | grep -q '^[0-9]* exit 0$'; then
+    fail "a link to /dev/stdout: status $status, stdout ends '$(tail -n 1 "$base/out")' ($(head -c 300 "$base/err"))"
+  else
+    echo "ok   a link to /dev/stdout: written into"
+  fi
+
+  # The trace into a pipe whose reader leaves after the first line: a write error. (When
+  # the pipe breaks depends on when the reader goes: other outputs of the run may or may
+  # not be whole by then, so there are none.)
+  fresh
+  status=0
+  (cd "$base/work" && exec "$private_dev" "$base/report" bash -c \
+    '"$0" --headless --clock=12:00:00 --keys=1600000 --trace=/dev/stdout /X | head -n 1 >first
+     exit "${PIPESTATUS[0]}"' "$binary") 2>"$base/err" || status=$?
+  expect_host_error_leaving_nothing_but "a broken pipe on /dev/stdout" "$base/work" first
+  if [ "$(cat "$base/work/first" 2>/dev/null)" != "1 dac 1 40 40 40" ]; then
+    fail "a broken pipe on /dev/stdout: the reader saw '$(cat "$base/work/first" 2>/dev/null)'"
+  fi
+else
+  echo "skip /dev/stdout: no private mount namespace here"
+fi
+
+# -- Signals that end the run, and a pipe with no reader ----------------------------
+signal_run HUP "trace only" "$trace_growing" --trace=t.txt
+signal_run QUIT "trace only" "$trace_growing" --trace=t.txt
+
+# A FIFO no one reads yet: the run waits for a reader, and a signal ends the wait at once.
+for signal in INT TERM; do
+  fresh
+  mkfifo "$base/work/f"
+  (cd "$base/work" && exec "$binary" --headless --clock=12:00:00 --trace=f --record=r.gif /X/D1) \
+    >"$base/out" 2>"$base/err" &
+  pid=$!
+  sleep 0.5
+  kill "-$signal" "$pid" 2>/dev/null || true
+  waited=0
+  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    wait "$pid" || true
+    fail "SIG$signal to a run waiting for a FIFO's reader: still waiting 10 s later"
+    continue
+  fi
+  status=0
+  wait "$pid" || status=$?
+  expected=$((128 + $(kill -l "$signal")))
+  if [ "$status" -ne "$expected" ]; then
+    fail "SIG$signal to a run waiting for a FIFO's reader: status $status, not $expected"
+  elif [ "$(ls -A "$base/work")" != f ]; then
+    fail "SIG$signal to a run waiting for a FIFO's reader: left $(ls -A "$base/work" | tr '\n' ' ')"
+  else
+    echo "ok   SIG$signal to a run waiting for a FIFO's reader: status $status"
+  fi
+done
+
+# -- A run that fails before the show -----------------------------------------------
+# No display to open: the files already there stay as they were, nothing is made.
+fresh
+echo OLD >"$base/work/t.txt"
+status=0
+(cd "$base/work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER \
+  "$binary" --clock=12:00:00 --trace=t.txt --record=r.gif /X/D1) >"$base/out" 2>"$base/err" ||
+  status=$?
+if [ "$status" -ne 2 ] || [ "$(wc -l <"$base/err")" -ne 1 ]; then
+  fail "no display: status $status, stderr: $(head -c 300 "$base/err")"
+elif [ "$(cat "$base/work/t.txt")" != OLD ] || [ "$(ls -A "$base/work")" != t.txt ]; then
+  fail "no display: t.txt holds '$(head -c 40 "$base/work/t.txt")', left: $(ls -A "$base/work" | tr '\n' ' ')"
+else
+  echo "ok   no display: $(cat "$base/err"); t.txt untouched"
+fi
+
+# -- Many screenshots to one path, and long names ------------------------------------
+# The shot of the latest tick is the file, however many there are and in whatever order.
+fresh
+shots=(--screenshot=102:same.png)
+for tick in $(seq 1 101); do shots+=("--screenshot=$tick:same.png"); done
+run_in "$base/work" --headless --clock=12:00:00 "${shots[@]}" --screenshot=102:alone.png /X/D1
+if [ "$status" -ne 0 ]; then
+  fail "102 screenshots to one path: status $status ($(head -c 300 "$base/err"))"
+elif ! cmp -s "$base/work/same.png" "$base/work/alone.png"; then
+  fail "102 screenshots to one path: the file is not the shot of tick 102"
+elif [ "$(ls -A "$base/work" | wc -l)" -ne 2 ]; then
+  fail "102 screenshots to one path: left $(ls -A "$base/work" | tr '\n' ' ')"
+else
+  echo "ok   102 screenshots to one path: the shot of tick 102"
+fi
+
+# Names of 250 and 255 bytes (the most a file system takes), and a path of 4,000 bytes:
+# every output is written under them.
+fresh
+long_250="$(printf 'n%.0s' $(seq 1 246))"
+long_255="$(printf 'g%.0s' $(seq 1 251))"
+deep="$(printf 'd%.0s' $(seq 1 250))"
+deep="$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep/$deep"
+mkdir -p "$base/work/$deep"
+run_in "$base/work" --headless --clock=12:00:00 "--trace=$long_250.txt" \
+  "--screenshot=5:$long_255.png" "--record=$deep/$long_255.gif" "--record-loop=$long_255.gif" \
+  "--dump-pages=$deep/$long_250" /X/D1
+if [ "$status" -ne 0 ]; then
+  fail "long names: status $status ($(head -c 300 "$base/err"))"
+elif [ ! -s "$base/work/$long_250.txt" ] || [ ! -s "$base/work/$long_255.png" ] ||
+  [ ! -s "$base/work/$long_255.gif" ] || [ ! -s "$base/work/$deep/$long_255.gif" ] ||
+  [ ! -s "$base/work/$deep/$long_250/page7.png" ]; then
+  fail "long names: an output is missing"
+elif ! problem="$(outputs_whole "$base/work")"; then
+  fail "long names: $problem"
+else
+  echo "ok   long names: every output written"
+fi
+
+# -- Messages ------------------------------------------------------------------------
+# C1 control bytes (U+009B, which a terminal may take for CSI) and bytes that are not
+# UTF-8 are shown in hex; valid UTF-8 such as U+011B stays as it is.
+fresh
+run_in "$base/work" --headless --clock=12:00:00 $'--trace=x\xC2\x9Bq\xFFz\xC4\x9B/a' /X/D1
+if [ "$status" -ne 2 ] || ! LC_ALL=C grep -qF 'x\xC2\x9Bq\xFFz'$'\xC4\x9B''/a' "$base/err"; then
+  fail "control bytes in a message: status $status, stderr: $(od -c "$base/err" | head -n 5)"
+else
+  echo "ok   control bytes in a message: $(cat "$base/err")"
 fi
 
 [ "$failures" -eq 0 ]

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Waits until an X window shows a text screen with only its first row written (as the
-program leaves it after its end: cleared, the prompt on the first row), looking at the
-window's pixels every few milliseconds. Exits 0 once it is shown, 1 after TIMEOUT seconds.
+"""Waits until an X window shows the prompt on its first text row again, as the program
+leaves it after its end (the text screen cleared, the prompt on the first row), once that
+row has been dark: the start-up screen has its prompt there too, until the start fade
+has dimmed it, and the graphics that follow leave those rows black. Looks at the first
+row's pixels only, every few milliseconds, so that it sees the moment soon even on a
+loaded machine. Exits 0 once it is shown, 1 after TIMEOUT seconds.
 
 Usage: wait_prompt_screen.py WINDOW_ID TIMEOUT  (on the display in DISPLAY)
 """
@@ -36,22 +39,14 @@ class XWindowAttributes(ctypes.Structure):
                 ("height", ctypes.c_int), ("pad", ctypes.c_long * 32)]
 
 
-def lit_rows(image):
-    """Whether each row of the image has a lit pixel."""
-    rows = []
+def lit(image):
+    """Whether the image has a lit pixel."""
     for y in range(image.height):
         row = ctypes.string_at(image.data + y * image.bytes_per_line,
                                image.width * image.bits_per_pixel // 8)
-        rows.append(max(row) > LIT)
-    return rows
-
-
-def prompt_only(rows):
-    # 25 text rows: something in the first, nothing from the third on.
-    text_row = len(rows) / 25
-    first = rows[: int(text_row)]
-    rest = rows[int(2 * text_row):]
-    return any(first) and not any(rest)
+        if max(row) > LIT:
+            return True
+    return False
 
 
 def main():
@@ -73,18 +68,20 @@ def main():
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("cannot open the display")
-    left_start = False
+    attributes = XWindowAttributes()
+    if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+        sys.exit("no such window")
+    first_row = max(1, attributes.height // 25)
+    dark_seen = False
     while time.monotonic() < deadline:
-        attributes = XWindowAttributes()
-        if x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
-            image = x11.XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                                  ALL_PLANES, Z_PIXMAP)
-            if image:
-                shown = prompt_only(lit_rows(image.contents))
-                x11.XDestroyImage(image)
-                if shown and left_start:
-                    return 0
-                left_start = left_start or not shown
+        image = x11.XGetImage(display, window, 0, 0, attributes.width, first_row, ALL_PLANES,
+                              Z_PIXMAP)
+        if image:
+            row_lit = lit(image.contents)
+            x11.XDestroyImage(image)
+            if row_lit and dark_seen:
+                return 0
+            dark_seen = dark_seen or not row_lit
         time.sleep(0.005)
     return 1
 

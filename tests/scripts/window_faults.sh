@@ -65,7 +65,6 @@ start_x_server
 # A key in the start fade ends the show at the poll after the first ramp, with the wipe;
 # end_program's text screen is then held a moment, and SIGINT then ends the run at once.
 "$binary" --headless --clock=12:00:00 --keys=10 --trace="$work/headless.txt" /T5/D1
-end_tick="$(trace_end "$work/headless.txt" | cut -d' ' -f1)"
 start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
 at_seconds 0.5
 xdotool key --window "$window" space
@@ -74,6 +73,10 @@ python3 "$scripts/wait_prompt_screen.py" "$window" 10 || fail "hold: the last te
 kill -INT "$show_pid"
 ended_within "$(now)" 0.35 "SIGINT in the hold" "$work/hold.txt"
 [ "$status" -eq 130 ] || fail "hold: status $status"
-[ "$(trace_end "$work/hold.txt")" = "$end_tick exit 130" ] ||
-  fail "hold: the trace ends with: $(trace_end "$work/hold.txt"), not at tick $end_tick"
+[ "$(trace_end "$work/hold.txt" | cut -d' ' -f2-)" = "exit 130" ] ||
+  fail "hold: the trace ends with: $(trace_end "$work/hold.txt")"
+# The whole show came before the signal: the same events as the headless run up to its
+# end (their ticks may lag on a loaded machine, whose window skips the ticks it missed).
+cmp -s <(head -n -1 "$work/hold.txt" | cut -d' ' -f2-) <(head -n -1 "$work/headless.txt" | cut -d' ' -f2-) ||
+  fail "hold: the show did not come to its end before the signal"
 echo "PASS"

@@ -3,9 +3,9 @@
 # the 1920 x 1080 screen and the picture fills the largest 4:3 box of it, 1440 x 1080 at
 # x = 240, black bars beside it; Alt+Enter goes back to the window (1280 x 960 at the
 # default scale) and to full screen again, the picture laid out anew each time. Each
-# shot is taken in the credits, sampled back at the centre of each native pixel, and must
-# equal the headless screenshot of some tick, its lit pixels where the box puts them to
-# a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down does, so the
+# shot is taken in the credits or the tale, sampled back at the centre of each native
+# pixel, and must equal the headless screenshot of some tick, its lit pixels where the
+# box puts them to a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down does, so the
 # ticks of the later shots are not fixed; and for a moment after a switch the window may
 # still show the picture as laid out for its old size, so each shot is taken until it
 # shows a tick's picture, a few seconds at most.)
@@ -15,7 +15,7 @@ x_screen=1920x1080
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
 tail_words=(/T5/D1)
-headless_shots 41 160 --clock=12:00:00 "${tail_words[@]}"
+headless_shots 41 400 --clock=12:00:00 "${tail_words[@]}"
 # The pixels' signature of each headless picture, and its tick.
 declare -A tick_of
 while read -r signature tick; do

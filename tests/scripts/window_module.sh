@@ -51,7 +51,8 @@ run_loading --clock=12:00:00 "--trace=$work/b.txt" /X/D1
 [ "$status" -eq 2 ] || fail "the program alone, in a window: status $status"
 [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q '^sundotte: the window is not installed' "$work/stderr" ||
   fail "the program alone, in a window, said: $(cat "$work/stderr")"
-[ "$(tail -n 1 "$work/b.txt")" = "0 exit 2" ] ||
-  fail "the program alone, in a window: the trace ends with $(tail -n 1 "$work/b.txt")"
+# The show never began: no trace is written.
+[ ! -e "$work/b.txt" ] ||
+  fail "the program alone, in a window: a trace was written, ending with $(tail -n 1 "$work/b.txt")"
 echo "ok   the program alone runs headless, and says: $(cat "$work/stderr")"
 echo "PASS"

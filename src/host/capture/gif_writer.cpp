@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -24,16 +25,6 @@ constexpr std::size_t flush_bytes = 1 << 20;
 std::uint64_t rounded_hundredths(std::uint32_t tick) {
   return (2 * hundredths_per_65536_seconds * tick + ticks_per_65536_seconds) /
          (2 * ticks_per_65536_seconds);
-}
-
-int append_bytes(GifFileType* gif, const GifByteType* data, int length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-  try {
-    bytes->insert(bytes->end(), data, data + length);
-  } catch (...) {
-    return 0;  // giflib reports the failed write
-  }
-  return length;
 }
 
 std::string giflib_message(int error) {
@@ -78,7 +69,7 @@ struct GifWriter::Image {
 
   std::unique_ptr<ColorMapObject, FreeMap> colour_map() const {
     std::unique_ptr<ColorMapObject, FreeMap> map(GifMakeMapObject(1 << bits(), nullptr));
-    if (!map) host_error("GIF encoding failed: out of memory");
+    if (!map) throw std::bad_alloc();
     std::memset(map->Colors, 0, sizeof(GifColorType) * map->ColorCount);
     for (std::size_t i = 0; i < colours.size(); ++i) {
       map->Colors[i] = {to_8bit(colours[i].r), to_8bit(colours[i].g), to_8bit(colours[i].b)};
@@ -95,28 +86,44 @@ void GifWriter::Close::operator()(GifFileType* gif) const {
 GifWriter::GifWriter(RecordSize size, GifLooping looping, Output output)
     : canvas_(size), output_(std::move(output)) {
   int error = 0;
-  gif_.reset(EGifOpen(&bytes_, append_bytes, &error));
-  if (!gif_) host_error("GIF encoding failed: " + giflib_message(error));
+  gif_.reset(EGifOpen(&waiting_, take_bytes, &error));
+  if (!gif_) fail(error);
 
   EGifSetGifVersion(gif_.get(), true);
-  check(EGifPutScreenDesc(gif_.get(), canvas_.width(), canvas_.height(), 8, 0, nullptr),
-        gif_.get());
+  check(EGifPutScreenDesc(gif_.get(), canvas_.width(), canvas_.height(), 8, 0, nullptr));
   if (looping == GifLooping::forever) {
     static constexpr char netscape[] = "NETSCAPE2.0";
     static constexpr std::uint8_t repeat_forever[] = {1, 0, 0};
-    check(EGifPutExtensionLeader(gif_.get(), APPLICATION_EXT_FUNC_CODE), gif_.get());
-    check(EGifPutExtensionBlock(gif_.get(), 11, netscape), gif_.get());
-    check(EGifPutExtensionBlock(gif_.get(), 3, repeat_forever), gif_.get());
-    check(EGifPutExtensionTrailer(gif_.get()), gif_.get());
+    check(EGifPutExtensionLeader(gif_.get(), APPLICATION_EXT_FUNC_CODE));
+    check(EGifPutExtensionBlock(gif_.get(), 11, netscape));
+    check(EGifPutExtensionBlock(gif_.get(), 3, repeat_forever));
+    check(EGifPutExtensionTrailer(gif_.get()));
   }
 }
 
 GifWriter::~GifWriter() = default;
 
-void GifWriter::check(int giflib_result, GifFileType* gif) const {
-  if (giflib_result == GIF_ERROR) host_error("GIF encoding failed: " + giflib_message(gif->Error));
+int GifWriter::take_bytes(GifFileType* gif, const unsigned char* data, int length) {
+  auto* written = static_cast<Written*>(gif->UserData);
+  try {
+    written->bytes.insert(written->bytes.end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    written->out_of_memory = true;
+    return 0;  // giflib reports the failed write
+  }
+  return length;
 }
 
+// giflib does not look at the result of every write it makes: a byte that could not be
+// taken is a failure even where the call says it went well.
+void GifWriter::check(int giflib_result) const {
+  if (giflib_result == GIF_ERROR || waiting_.out_of_memory) fail(gif_->Error);
+}
+
+void GifWriter::fail(int giflib_error) const {
+  if (waiting_.out_of_memory || giflib_error == E_GIF_ERR_NOT_ENOUGH_MEM) throw std::bad_alloc();
+  host_error("GIF encoding failed: " + giflib_message(giflib_error));
+}
 GifWriter::Image GifWriter::opaque_image(const ShownPicture& picture, const CanvasBox& box) const {
   const GifScaling& scaling = canvas_.scaling(picture);
   Image image;
@@ -221,21 +228,20 @@ void GifWriter::put_graphics_control(std::uint16_t delay_cs, int transparent) {
       static_cast<std::uint8_t>(keep_the_frame | (transparent >= 0 ? 1 : 0)),
       static_cast<std::uint8_t>(delay_cs & 0xFF), static_cast<std::uint8_t>(delay_cs >> 8),
       static_cast<std::uint8_t>(transparent >= 0 ? transparent : 0)};
-  check(EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, 4, control), gif_.get());
+  check(EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, 4, control));
 }
 
 void GifWriter::put_image(const Image& image, const CanvasBox& box, std::uint16_t delay_cs) {
   put_graphics_control(delay_cs, image.transparent);
   const auto map = image.colour_map();
-  check(EGifPutImageDesc(gif_.get(), box.left, box.top, box.width, box.height, false, map.get()),
-        gif_.get());
+  check(EGifPutImageDesc(gif_.get(), box.left, box.top, box.width, box.height, false, map.get()));
   // The compressed sub-blocks go into the file as they are.
   const std::uint8_t* block = image.blocks.data();
-  check(EGifPutCode(gif_.get(), map->BitsPerPixel, block), gif_.get());
+  check(EGifPutCode(gif_.get(), map->BitsPerPixel, block));
   for (block += block[0] + 1; block[0] != 0; block += block[0] + 1) {
-    check(EGifPutCodeNext(gif_.get(), block), gif_.get());
+    check(EGifPutCodeNext(gif_.get(), block));
   }
-  check(EGifPutCodeNext(gif_.get(), nullptr), gif_.get());
+  check(EGifPutCodeNext(gif_.get(), nullptr));
 }
 
 // Holds the picture longer than one frame's delay can: a single transparent pixel.
@@ -272,8 +278,7 @@ void GifWriter::finish(std::uint32_t last_delay_cs) {
   if (pending_) put_frame(*pending_, last_delay_cs);
   pending_.reset();
   int error = 0;
-  const int result = EGifCloseFile(gif_.release(), &error);
-  if (result == GIF_ERROR) host_error("GIF encoding failed: " + giflib_message(error));
+  if (EGifCloseFile(gif_.release(), &error) == GIF_ERROR || waiting_.out_of_memory) fail(error);
   flush();
 }
 
@@ -300,13 +305,13 @@ void GifWriter::put_frame(const Pending& frame, std::uint32_t delay_cs) {
   }
   last_ = frame.picture;
   ++written_;
-  if (bytes_.size() >= flush_bytes) flush();
+  if (waiting_.bytes.size() >= flush_bytes) flush();
 }
 
 void GifWriter::flush() {
-  if (bytes_.empty()) return;
-  output_(bytes_);
-  bytes_.clear();
+  if (waiting_.bytes.empty()) return;
+  output_(waiting_.bytes);
+  waiting_.bytes.clear();
 }
 
 }  // namespace sundotte

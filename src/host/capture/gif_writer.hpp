@@ -71,7 +71,11 @@ class GifWriter {
   void put_image(const Image& image, const CanvasBox& box, std::uint16_t delay_cs);
   void put_graphics_control(std::uint16_t delay_cs, int transparent);
   void put_pause(std::uint16_t delay_cs);
-  void check(int giflib_result, GifFileType* gif) const;
+  // A giflib call that failed is a host error, or std::bad_alloc when memory ran out.
+  void check(int giflib_result) const;
+  [[noreturn]] void fail(int giflib_error) const;
+  // giflib's output function: the bytes go into waiting_.
+  static int take_bytes(GifFileType* gif, const unsigned char* data, int length);
   void flush();
 
   struct Close {
@@ -81,7 +85,13 @@ class GifWriter {
 
   GifCanvas canvas_;
   Output output_;
-  std::vector<std::uint8_t> bytes_;  // written by giflib, not yet passed on
+  // Written by giflib, not yet passed on. Memory that ran out while taking them cannot
+  // be thrown through giflib: it is noted, and thrown once giflib has returned.
+  struct Written {
+    std::vector<std::uint8_t> bytes;
+    bool out_of_memory = false;
+  };
+  Written waiting_;
   Handle gif_;
   std::optional<Pending> pending_;
   std::optional<ShownPicture> last_;  // the picture of the last frame written

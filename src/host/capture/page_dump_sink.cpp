@@ -10,6 +10,10 @@
 
 namespace sundotte {
 
+std::filesystem::path page_path(const std::filesystem::path& dir, int page) {
+  return dir / ("page" + std::to_string(page) + ".png");
+}
+
 void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display, bool) {
   if (dumped_) return;
   std::error_code error;
@@ -22,7 +26,7 @@ void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display, 
   std::vector<FileContents> files;
   files.reserve(page_count);
   for (int page = 0; page < page_count; ++page) {
-    files.push_back({dir_ / ("page" + std::to_string(page) + ".png"),
+    files.push_back({page_path(dir_, page),
                      encode_png({screen_width, screen_height,
                                  display.pages[static_cast<std::size_t>(page)].pixels, palette})});
   }

@@ -8,6 +8,9 @@
 
 namespace sundotte {
 
+// DIR/pageN.png.
+std::filesystem::path page_path(const std::filesystem::path& dir, int page);
+
 class PageDumpSink : public CaptureSink {
  public:
   explicit PageDumpSink(std::filesystem::path dir) : dir_(std::move(dir)) {}

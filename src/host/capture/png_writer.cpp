@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "display/picture.hpp"
@@ -13,17 +15,48 @@ namespace sundotte {
 
 namespace {
 
+// The bytes an encoding makes, and whether memory ran out on the way. libpng cannot be
+// unwound through: its callbacks note the failure and leave by libpng's error path, and
+// std::bad_alloc is thrown once libpng is out of the way.
+struct PngOutput {
+  std::string bytes;
+  bool out_of_memory = false;
+};
+
 void append_bytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-  out->append(reinterpret_cast<const char*>(data), length);
+  auto* output = static_cast<PngOutput*>(png_get_io_ptr(png));
+  try {
+    output->bytes.append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    output->out_of_memory = true;
+  }
+  if (output->out_of_memory) png_error(png, "out of memory");
 }
+
+png_voidp allocate(png_structp png, png_alloc_size_t size) {
+  void* memory = std::malloc(size);
+  if (memory == nullptr) static_cast<PngOutput*>(png_get_mem_ptr(png))->out_of_memory = true;
+  return memory;
+}
+
+void release(png_structp, png_voidp memory) {
+  std::free(memory);
+}
+
+// The failure is the caller's to report: libpng's own message stays off stderr.
+[[noreturn]] void leave_on_error(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void ignore_warning(png_structp, png_const_charp) {}
 
 void no_flush(png_structp) {}
 
 // libpng reports errors by longjmp; this frame holds nothing that needs unwinding.
-bool encode_into(std::string& out, const IndexedImage& image, png_colorp palette,
+bool encode_into(PngOutput& out, const IndexedImage& image, png_colorp palette,
                  std::vector<png_bytep>& rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &out, leave_on_error,
+                                              ignore_warning, &out, allocate, release);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -57,9 +90,12 @@ std::string encode_png(const IndexedImage& image) {
     rows[static_cast<std::size_t>(y)] =
         const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.width);
   }
-  std::string out;
-  if (!encode_into(out, image, palette.data(), rows)) host_error("cannot encode a PNG picture");
-  return out;
+  PngOutput out;
+  if (!encode_into(out, image, palette.data(), rows)) {
+    if (out.out_of_memory) throw std::bad_alloc();
+    host_error("cannot encode a PNG picture");
+  }
+  return std::move(out.bytes);
 }
 
 }  // namespace sundotte

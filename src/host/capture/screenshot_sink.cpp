@@ -1,18 +1,34 @@
 #include "host/capture/screenshot_sink.hpp"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "display/program_exit.hpp"
 #include "host/capture/png_writer.hpp"
 #include "host/trace/atomic_file_set.hpp"
+#include "host/trace/output_target.hpp"
 
 namespace sundotte {
+
+namespace {
+
+// The file a shot is written to, however its path names it.
+std::string file_of(const std::string& path) {
+  return output_identity(output_target(path)).value_or(path);
+}
+
+}  // namespace
 
 ScreenshotSink::ScreenshotSink(std::vector<ScreenshotRequest> requests) {
   std::stable_sort(requests.begin(), requests.end(),
                    [](const auto& a, const auto& b) { return a.tick < b.tick; });
-  for (ScreenshotRequest& request : requests) shots_.push_back({std::move(request), {}});
+  // Several shots to one file: the latest tick's is the file, the others are not taken.
+  std::set<std::string> files;
+  for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+    if (files.insert(file_of(request->path)).second) shots_.push_back({std::move(*request), {}});
+  }
+  std::reverse(shots_.begin(), shots_.end());
 }
 
 void ScreenshotSink::tick_ended(std::uint32_t tick, const ShownPicture& picture) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -12,13 +13,13 @@
 #include "display/clock.hpp"
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "display/screen.hpp"
-#include "frame/show.hpp"
+#include "frame/play_show.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/printable.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/run/output_paths.hpp"
 #include "host/run/run_parts.hpp"
 #include "host/trace/captures.hpp"
 #include "host/trace/is_terminal.hpp"
@@ -31,12 +32,16 @@ namespace sundotte {
 
 namespace {
 
-// One line, whatever outside text (a path, an option) the message holds. On a terminal
-// the line is cleared first: a recording's progress line may stand on it.
+// What a message begins with: on a terminal the line is cleared first, as a recording's
+// progress line may stand on it.
+const char* line_start() {
+  return is_terminal(STDERR_FILENO) ? "\r\033[K" : "";
+}
+
+// One line, whatever outside text (a path, an option) the message holds.
 void report(const std::string& message) {
   if (message.empty()) return;
-  const char* clear_line = is_terminal(STDERR_FILENO) ? "\r\033[K" : "";
-  std::fprintf(stderr, "%ssundotte: %s\n", clear_line, printable(message).c_str());
+  std::fprintf(stderr, "%ssundotte: %s\n", line_start(), printable(message).c_str());
 }
 
 // What was printed must reach standard output: one that cannot be written (a full disk,
@@ -79,32 +84,12 @@ std::uint32_t program_start_tick(const HostOptions& options) {
   return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
 }
 
-// The show from the prompt on the text screen to its end, as the status it ended with.
-ProgramExit play(Machine& machine, const std::string& tail) {
-  try {
-    show_prompt(machine.display(), tail.empty() ? "sundotte" : "sundotte " + tail);
-    Show show(machine, tail);
-    run_show(show);
-  } catch (const ProgramExit& end) {
-    return end;
-  }
-  return {exit_fatal, "the show came back without ending"};
-}
-
-}  // namespace
-
-int run(const HostOptions& options) {
-  if (options.help) {
-    std::fputs(host_usage(linked_parts.offered()).c_str(), stdout);
-    return printed(0);
-  }
-  if (options.version) {
-    std::printf("sundotte %s\n", SUNDOTTE_VERSION);
-    return printed(0);
-  }
+// The show on its host, with the captures the options ask for.
+int play_with_captures(const HostOptions& options) {
   StopSignals stop_signals;
   Captures captures;
   try {
+    check_output_paths(options);
     add_capture_sinks(captures, options);
   } catch (const ProgramExit& failure) {
     report(failure.message);
@@ -123,7 +108,13 @@ int run(const HostOptions& options) {
   }
   HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
   Machine machine(host, captures, options.pace);
-  ProgramExit end = play(machine, options.tail);
+  ProgramExit end = play_show(machine, options.tail);
+  // A window that could not open: the show never began, and no output is written (the
+  // files already there stay as they were).
+  if (window && !window->opened() && end.status != 0) {
+    report(end.message);
+    return end.status;
+  }
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
     end.status = window->program_ends(machine.display(), end.status);
@@ -143,6 +134,27 @@ int run(const HostOptions& options) {
     return exit_host_error;
   }
   return end.status;
+}
+
+}  // namespace
+
+int run(const HostOptions& options) {
+  if (options.help) {
+    std::fputs(host_usage(linked_parts.offered()).c_str(), stdout);
+    return printed(0);
+  }
+  if (options.version) {
+    std::printf("sundotte %s\n", SUNDOTTE_VERSION);
+    return printed(0);
+  }
+  try {
+    return play_with_captures(options);
+  } catch (const std::bad_alloc&) {
+    // Unwound this far, every output has gone with what held it: temporaries removed,
+    // nothing half-written. The message needs no memory.
+    std::fprintf(stderr, "%ssundotte: out of memory\n", line_start());
+    return exit_host_error;
+  }
 }
 
 }  // namespace sundotte

@@ -20,6 +20,8 @@ class ShowWindow : public HostPort {
   // The run's end in the window, when one was opened; then the window closes. The status
   // the run ends with.
   virtual int program_ends(const DisplayState& display, int status) = 0;
+  // Whether the window was opened (the module loaded, the display found).
+  virtual bool opened() const = 0;
 };
 
 struct RunParts {

@@ -29,6 +29,7 @@ class WindowOnDemand : public ShowWindow {
 
   // WindowPort::program_ends, when the window was opened.
   int program_ends(const DisplayState& display, int status) override;
+  bool opened() const override { return host_ != nullptr && host_->opened(); }
 
  private:
   // A module that is missing or does not load is a host error.

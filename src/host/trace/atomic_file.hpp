@@ -1,7 +1,8 @@
-// An output file that appears whole or not at all: written under a temporary name in
-// the same folder and renamed when complete. Any failure removes the temporary and is a
-// host error naming the file. A path that names an existing device or pipe (such as
-// /dev/stdout) is written straight into: renaming over it would replace it.
+// An output file that appears whole or not at all: written under a temporary name beside
+// the file its path leads to, and renamed when complete. Any failure removes the
+// temporary and is a host error naming the file. What cannot be renamed over (a device,
+// a pipe, a socket, a terminal, one of the program's own descriptors) is written into;
+// see output_target.hpp.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,15 @@
 #include <span>
 #include <string_view>
 
+#include "host/trace/output_target.hpp"
+
 namespace sundotte {
 
 class AtomicFile {
  public:
-  // Creates the temporary beside `path`; a folder that is missing or not writable is a
-  // host error at once.
+  // Creates the temporary, or opens what is written into, at once: a folder that is
+  // missing or not writable is a host error here. A pipe no one reads yet is waited for,
+  // until a reader comes or a signal ends the run.
   explicit AtomicFile(std::filesystem::path path);
   ~AtomicFile();  // a file never committed is removed
   AtomicFile(const AtomicFile&) = delete;
@@ -32,15 +36,21 @@ class AtomicFile {
   void commit();
   // Gives the file up: the temporary is removed, no error is raised.
   void discard();
+  // A committed file goes again, for a set of files that failed after it; what was
+  // written into stays written.
+  void take_back();
 
+  // As it was named.
   const std::filesystem::path& path() const { return path_; }
 
  private:
   [[noreturn]] void fail(std::string_view what, int error);
 
   std::filesystem::path path_;
-  std::filesystem::path temporary_;  // empty when writing straight into a device or pipe
+  OutputTarget target_;
+  std::filesystem::path temporary_;  // empty when writing straight into the target
   std::FILE* file_ = nullptr;
+  bool committed_ = false;
 };
 
 // The whole file at once.

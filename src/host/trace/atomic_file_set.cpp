@@ -1,7 +1,5 @@
 #include "host/trace/atomic_file_set.hpp"
 
-#include <unistd.h>
-
 #include <memory>
 #include <vector>
 
@@ -24,7 +22,7 @@ void write_files_atomically(std::span<const FileContents> files) {
     for (; committed < pending.size(); ++committed) pending[committed]->commit();
   } catch (const ProgramExit&) {
     // The files renamed already go again; the rest are still temporaries.
-    for (std::size_t i = 0; i < committed; ++i) ::unlink(pending[i]->path().c_str());
+    for (std::size_t i = 0; i < committed; ++i) pending[i]->take_back();
     throw;
   }
 }

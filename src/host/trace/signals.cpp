@@ -17,20 +17,32 @@ extern "C" void note_signal(int number) {
   noted_signal.store(number);
 }
 
+// What becomes of each signal the run handles.
+struct sigaction action_for(int number, const struct sigaction& earlier) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  const bool kept_ignored = number == SIGHUP && earlier.sa_handler == SIG_IGN;
+  if (number == SIGPIPE || number == SIGXFSZ || kept_ignored) {
+    action.sa_handler = SIG_IGN;
+  } else {
+    action.sa_handler = note_signal;
+    action.sa_flags = SA_RESTART;
+  }
+  return action;
+}
+
 }  // namespace
 
 StopSignals::StopSignals() {
-  struct sigaction action {};
-  action.sa_handler = note_signal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, &saved_int_);
-  sigaction(SIGTERM, &action, &saved_term_);
+  for (std::size_t i = 0; i < handled_.size(); ++i) {
+    sigaction(handled_[i], nullptr, &saved_[i]);
+    const struct sigaction action = action_for(handled_[i], saved_[i]);
+    sigaction(handled_[i], &action, nullptr);
+  }
 }
 
 StopSignals::~StopSignals() {
-  sigaction(SIGINT, &saved_int_, nullptr);
-  sigaction(SIGTERM, &saved_term_, nullptr);
+  for (std::size_t i = 0; i < handled_.size(); ++i) sigaction(handled_[i], &saved_[i], nullptr);
 }
 
 int stop_signal() {

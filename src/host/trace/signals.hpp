@@ -1,13 +1,21 @@
-// SIGINT and SIGTERM end the run at once and cleanly: the handler only notes the
-// signal; the hosts look at the note whenever the show waits or takes in keys.
+// Signals that end the run, and those that would kill it without a word.
+//
+// SIGINT, SIGTERM, SIGQUIT and SIGHUP end the run at once and cleanly: the handler only
+// notes the signal; the hosts look at the note whenever the show waits or takes in keys.
+// SIGHUP is left ignored when the program was started ignoring it (nohup).
+//
+// SIGPIPE and SIGXFSZ are ignored: a pipe whose reader has gone and a file size limit
+// become write errors, reported as a full disk is, with no output left half-written.
 #pragma once
 
 #include <signal.h>
 
+#include <array>
+
 namespace sundotte {
 
-// Installs the handlers for SIGINT and SIGTERM and puts the earlier ones back when it
-// goes. A signal noted before it was made stays noted.
+// Installs the handlers and puts the earlier ones back when it goes. A signal noted
+// before it was made stays noted.
 class StopSignals {
  public:
   StopSignals();
@@ -16,8 +24,8 @@ class StopSignals {
   StopSignals& operator=(const StopSignals&) = delete;
 
  private:
-  struct sigaction saved_int_ {};
-  struct sigaction saved_term_ {};
+  static constexpr std::array<int, 6> handled_{SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGXFSZ};
+  std::array<struct sigaction, handled_.size()> saved_{};
 };
 
 // The signal that asked the run to stop, or 0.

@@ -10,7 +10,7 @@
 #include "display/program_exit.hpp"
 #include "host/trace/signals.hpp"
 #include "host/trace/time_of_day.hpp"
-#include "host/window/bios_keys.hpp"
+#include "host/window/sdl_keys.hpp"
 #include "host/window/window_presenter.hpp"
 
 namespace sundotte {
@@ -194,7 +194,7 @@ void WindowHost::Window::take_event(const SDL_Event& event, Keyboard* keys) {
         }
         break;
       }
-      if (keys != nullptr) press(bios_key(key.scancode, key.mod), *keys);
+      if (keys != nullptr) press(sdl_bios_key(key.scancode, key.mod), *keys);
       break;
     }
     default:

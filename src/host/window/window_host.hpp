@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "host/cli/host_options.hpp"
+#include "host/realtime/picture_watch.hpp"
+#include "host/realtime/real_clock.hpp"
 #include "host/trace/captures.hpp"
-#include "host/window/picture_watch.hpp"
-#include "host/window/real_clock.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {
@@ -28,6 +28,8 @@ class WindowHost : public WindowPort {
   void pump(const DisplayState& display, Keyboard& keys) override;
 
   int program_ends(const DisplayState& display, int status) override;
+
+  bool opened() const override { return window_ != nullptr; }
 
  private:
   struct Window;  // the open window, its clock and what its events asked for

@@ -16,6 +16,8 @@ class WindowPort : public HostPort {
   // the prompt on its first row) stays a moment as the last picture; then the window
   // closes. The status the run ends with: a signal in that moment ends it with its own.
   virtual int program_ends(const DisplayState& display, int status) = 0;
+  // Whether the window was opened: a show that ends before (no display) never began.
+  virtual bool opened() const = 0;
 };
 
 // The module's sundotte_open_window_host: the window counts ticks on the captures as

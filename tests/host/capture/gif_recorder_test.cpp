@@ -103,11 +103,11 @@ TEST_F(GifRecorderTest, AFolderThatIsMissingIsAHostErrorAtOnce) {
 }
 
 TEST_F(GifRecorderTest, AWriteThatFailsLeavesNoFileAndEndsTheProgressLine) {
-  // A name that is a folder already: the rename at the end cannot replace it.
-  fs::create_directories(dir / "show.gif" / "inside");
   std::ostringstream progress;
   try {
     GifRecorder recorder((dir / "show.gif").string(), RecordSize::native, &progress);
+    // A folder made under its name meanwhile: the rename at the end cannot replace it.
+    fs::create_directories(dir / "show.gif" / "inside");
     DisplayState display = start_up_display();
     recorder.tick_ended(0, shown_picture(display));
     recorder.finish(1, shown_picture(display), 0);

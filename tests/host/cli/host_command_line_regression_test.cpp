@@ -12,15 +12,16 @@
 namespace sundotte {
 namespace {
 
-// A bad option's text goes into the message with its control bytes in hex: a line feed
-// made the message two lines, an escape could steer the terminal.
+// A bad option's text goes into the message with its control bytes (and what is not
+// UTF-8) in hex: a line feed made the message two lines, an escape could steer the
+// terminal.
 TEST(HostCommandLineRegression, ControlBytesOfABadOptionStayOutOfTheMessage) {
   struct Case {
     std::vector<std::string_view> args;
     std::string_view shown;  // how the message shows the option
   };
   const std::vector<Case> cases = {
-      {{"--\xFF\nJ\xFF"}, "--\xFF\\x0AJ\xFF"},  // as the fuzzer found it
+      {{"--\xFF\nJ\xFF"}, "--\\xFF\\x0AJ\\xFF"},  // as the fuzzer found it
       {{"--headless", "--keys=1\x1B[2J"}, "--keys=1\\x1B[2J"},
       {{"--clock=12:00:00\r"}, "--clock=12:00:00\\x0D"},
       {{"--trace\x7F=t.txt"}, "--trace\\x7F"},

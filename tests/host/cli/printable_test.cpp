@@ -26,6 +26,31 @@ TEST(Printable, ControlBytesInHexEverythingElseAsItIs) {
   for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
 }
 
+// The C1 controls (U+009B is read as CSI by some terminals) and whatever is not UTF-8
+// are shown in hex, byte by byte; every other code point stays, up to U+10FFFF.
+TEST(Printable, C1ControlsAndBytesThatAreNotUtf8InHex) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const std::array<Case, 10> cases{{
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},
+      {"\xC2\x80\xC2\x9F\xC2\xA0", "\\xC2\\x80\\xC2\\x9F\xC2\xA0"},      // U+00A0 is past them
+      {"\xC4\x9B", "\xC4\x9B"},                                          // U+011B
+      {"\xE2\x82\xAC\xF0\x9F\x8C\xBB", "\xE2\x82\xAC\xF0\x9F\x8C\xBB"},  // U+20AC, U+1F33B
+      {"\xFF\xFE", "\\xFF\\xFE"},
+      {"a\x9B", "a\\x9B"},                                    // a continuation byte alone
+      {"\xC3", "\\xC3"},                                      // cut short at the end
+      {"\xC3(", "\\xC3("},                                    // cut short by a plain byte
+      {"\xC0\xAF\xE0\x80\xAF", "\\xC0\\xAF\\xE0\\x80\\xAF"},  // overlong forms of '/'
+      {"\xED\xA0\x80\xF4\x90\x80\x80",
+       "\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80"},  // a surrogate, past U+10FFFF
+  }};
+  for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
+}
+
 // An output path with a line feed and an escape in it: the error is still one line.
 TEST(Printable, AnOutputPathsMessageStaysOneLine) {
   const std::string command =

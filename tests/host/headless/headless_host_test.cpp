@@ -151,6 +151,7 @@ TEST(HeadlessHostDeathTest, SignalsEndTheRunAtTheNextWaitOrKeyCheck) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(stop_at(SIGTERM, true), ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_EXIT(stop_at(SIGINT, false), ::testing::ExitedWithCode(128 + SIGINT), "");
+  EXPECT_EXIT(stop_at(SIGQUIT, true), ::testing::ExitedWithCode(128 + SIGQUIT), "");
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/host_error_of.hpp"
 #include "support/test_files.hpp"
@@ -126,6 +131,110 @@ TEST_F(AtomicFileTest, AFolderInPlaceOfTheFileIsAnError) {
   std::string line = host_error_of([&] { write_file_atomically(dir_ / "t.txt", "x"); });
   EXPECT_NE(line.find("t.txt"), std::string::npos) << line;
   EXPECT_EQ(entries(), 1u);  // the folder alone
+}
+
+// A link is followed to the file it leads to, however many links and wherever they
+// point: that file is replaced whole, beside it, and every link stays a link.
+TEST_F(AtomicFileTest, ALinkStaysALinkAndTheFileItLeadsToIsWritten) {
+  fs::create_directories(dir_ / "elsewhere");
+  write_file_atomically(dir_ / "elsewhere" / "real.txt", "old\n");
+  fs::create_symlink("real.txt", dir_ / "elsewhere" / "relative");
+  fs::create_symlink(dir_ / "elsewhere" / "relative", dir_ / "absolute");
+  fs::create_symlink("absolute", dir_ / "t.txt");
+  write_file_atomically(dir_ / "t.txt", "new\n");
+  EXPECT_EQ(contents(dir_ / "elsewhere" / "real.txt"), "new\n");
+  for (const fs::path& link :
+       {dir_ / "t.txt", dir_ / "absolute", dir_ / "elsewhere" / "relative"}) {
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  EXPECT_EQ(entries(), 3u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "elsewhere"), {}), 2);
+}
+
+TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrInALoopIsRefused) {
+  fs::create_symlink("nowhere.txt", dir_ / "dangling");
+  fs::create_symlink("loop-b", dir_ / "loop-a");
+  fs::create_symlink("loop-a", dir_ / "loop-b");
+  fs::create_symlink(".", dir_ / "here");
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {dir_ / "dangling", "the link leads to " + (dir_ / "nowhere.txt").string()},
+      {dir_ / "loop-a", "Too many levels of symbolic links"},
+      {dir_ / "here", "Is a directory"},
+  };
+  for (const auto& [link, why] : cases) {
+    const fs::path& path = link;
+    const std::string line = host_error_of([&path] { AtomicFile file(path); });
+    EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+    EXPECT_NE(line.find(why), std::string::npos) << line;
+  }
+  EXPECT_EQ(entries(), 4u);  // the links alone
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere.txt"));
+}
+
+// /dev/fd/N and /proc/self/fd/N are the descriptors the program holds, written into as
+// they are; one open only for reading is refused.
+TEST_F(AtomicFileTest, TheProgramsOwnDescriptorsAreWrittenInto) {
+  for (const std::string folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    write_file_atomically(folder + std::to_string(ends[1]), "1 dac 1 40 40 40\n");
+    ::close(ends[1]);
+    char buffer[64] = {};
+    const ssize_t length = ::read(ends[0], buffer, sizeof buffer);
+    ::close(ends[0]);
+    EXPECT_EQ(std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0),
+              "1 dac 1 40 40 40\n")
+        << folder;
+  }
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string reading = "/dev/fd/" + std::to_string(ends[0]);
+  const std::string line = host_error_of([&] { write_file_atomically(reading, "x"); });
+  EXPECT_NE(line.find(reading), std::string::npos) << line;
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+// A socket is connected to and written into.
+TEST_F(AtomicFileTest, ASocketIsWrittenInto) {
+  const fs::path path = dir_ / "socket";
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.native().size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.native().size() + 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 1), 0);
+  std::string received;
+  std::thread reader([&] {
+    const int connection = ::accept(listening, nullptr, nullptr);
+    char buffer[256];
+    for (ssize_t length; (length = ::read(connection, buffer, sizeof buffer)) > 0;) {
+      received.append(buffer, static_cast<std::size_t>(length));
+    }
+    ::close(connection);
+  });
+  write_file_atomically(path, "0 mode graphics\n");
+  reader.join();
+  ::close(listening);
+  EXPECT_EQ(received, "0 mode graphics\n");
+  EXPECT_EQ(entries(), 1u);  // the socket alone
+}
+
+// The temporary's name is cut to what the folder takes: any name the file system takes
+// can be written.
+TEST_F(AtomicFileTest, NamesOfAnyLengthTheFileSystemTakes) {
+  const long longest = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 20);
+  for (const std::size_t length :
+       {std::size_t{1}, static_cast<std::size_t>(longest) - 8, static_cast<std::size_t>(longest)}) {
+    const fs::path path = dir_ / std::string(length, 'n');
+    write_file_atomically(path, "whole\n");
+    EXPECT_EQ(contents(path), "whole\n") << length;
+    fs::remove(path);
+  }
+  EXPECT_EQ(entries(), 0u);
 }
 
 }  // namespace

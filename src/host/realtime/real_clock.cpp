@@ -1,4 +1,4 @@
-#include "host/window/real_clock.hpp"
+#include "host/realtime/real_clock.hpp"
 
 #include "display/clock.hpp"
 

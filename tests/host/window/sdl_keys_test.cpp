@@ -1,4 +1,4 @@
-#include "host/window/bios_keys.hpp"
+#include "host/window/sdl_keys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace sundotte {
 namespace {
 
-TEST(BiosKeys, KeysGiveTheCharacterOfTheirPlaceOnAUsKeyboardOrCodeZeroAndTheirScan) {
+TEST(SdlKeys, KeysGiveTheCharacterOfTheirPlaceOnAUsKeyboardOrCodeZeroAndTheirScan) {
   struct Case {
     SDL_Scancode scancode;
     std::uint16_t mods;
@@ -44,19 +44,19 @@ TEST(BiosKeys, KeysGiveTheCharacterOfTheirPlaceOnAUsKeyboardOrCodeZeroAndTheirSc
            Case{SDL_SCANCODE_CAPSLOCK, KMOD_NONE, {}},
            Case{SDL_SCANCODE_NUMLOCKCLEAR, KMOD_NONE, {}},
        }) {
-    const BiosKey key = bios_key(c.scancode, c.mods);
+    const BiosKey key = sdl_bios_key(c.scancode, c.mods);
     EXPECT_EQ(key, c.key) << SDL_GetScancodeName(c.scancode) << " with mods " << c.mods << ": "
                           << key.buffered << " " << int{key.code} << " " << int{key.scan};
   }
 }
 
-TEST(BiosKeys, EveryKeyDownCountsButOnlyKeysThatPutSomethingFillTheBuffer) {
+TEST(SdlKeys, EveryKeyDownCountsButOnlyKeysThatPutSomethingFillTheBuffer) {
   Keyboard keys;
-  press(bios_key(SDL_SCANCODE_LALT, KMOD_LALT), keys);
+  press(sdl_bios_key(SDL_SCANCODE_LALT, KMOD_LALT), keys);
   EXPECT_EQ(keys.key_downs(), 1u);
   EXPECT_TRUE(keys.empty());
-  press(bios_key(SDL_SCANCODE_RIGHT, KMOD_NONE), keys);
-  press(bios_key(SDL_SCANCODE_SPACE, KMOD_NONE), keys);
+  press(sdl_bios_key(SDL_SCANCODE_RIGHT, KMOD_NONE), keys);
+  press(sdl_bios_key(SDL_SCANCODE_SPACE, KMOD_NONE), keys);
   EXPECT_EQ(keys.key_downs(), 3u);
   EXPECT_EQ(keys.take(), std::string({'\0', '\x4D'}));
   EXPECT_EQ(keys.take(), " ");

@@ -1,4 +1,4 @@
-#include "host/window/picture_watch.hpp"
+#include "host/realtime/picture_watch.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,155 @@
+// The page around the program: the canvas at 4:3, the keys, the taps, full screen, the
+// form, and window.sundotte, through which the program (sundotte.js) and tests reach it.
+"use strict";
+
+(function () {
+  const screen = document.getElementById("screen");
+  const canvas = document.getElementById("canvas");
+  const context = canvas.getContext("2d");
+
+  // The keys by their place, as USB keyboard usages: the numbers the program's keyboard
+  // BIOS table is written in.
+  const usages = { Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44, Minus: 45,
+    Equal: 46, BracketLeft: 47, BracketRight: 48, Backslash: 49, Semicolon: 51, Quote: 52,
+    Backquote: 53, Comma: 54, Period: 55, Slash: 56, CapsLock: 57, PrintScreen: 70,
+    ScrollLock: 71, Pause: 72, Insert: 73, Home: 74, PageUp: 75, Delete: 76, End: 77,
+    PageDown: 78, ArrowRight: 79, ArrowLeft: 80, ArrowDown: 81, ArrowUp: 82, NumLock: 83,
+    NumpadDivide: 84, NumpadMultiply: 85, NumpadSubtract: 86, NumpadAdd: 87, NumpadEnter: 88,
+    Numpad0: 98, NumpadDecimal: 99, IntlBackslash: 100, ControlLeft: 224, ShiftLeft: 225,
+    AltLeft: 226, MetaLeft: 227, ControlRight: 228, ShiftRight: 229, AltRight: 230,
+    MetaRight: 231 };
+  for (let k = 0; k < 26; ++k) usages["Key" + String.fromCharCode(65 + k)] = 4 + k;
+  for (let k = 1; k <= 9; ++k) usages["Digit" + k] = 29 + k;
+  usages.Digit0 = 39;
+  for (let k = 1; k <= 12; ++k) usages["F" + k] = 57 + k;
+  for (let k = 1; k <= 9; ++k) usages["Numpad" + k] = 88 + k;
+  const space = 44;
+
+  let wake = null;  // ends the program's sleep early, while it sleeps
+
+  // What a test may have put there before the page loaded (an ontick hook) stays.
+  const sundotte = Object.assign(window.sundotte || {}, {
+    trace: "",
+    ended: null,
+    firstPictureMs: null,  // when the first picture was put into the canvas (performance.now())
+    endedMs: null,
+    keys: [],  // key-downs not yet taken by the program: usage, then the modifiers' bits
+
+    putPicture(rgba, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      if (sundotte.firstPictureMs === null) sundotte.firstPictureMs = performance.now();
+    },
+
+    sleep(ms) {
+      return new Promise((resolve) => {
+        const done = () => {
+          wake = null;
+          resolve();
+        };
+        if (ms <= 0) {
+          // A message, unlike a timer of 0, is not held back when it comes often.
+          const channel = new MessageChannel();
+          channel.port1.onmessage = done;
+          channel.port2.postMessage(null);
+          return;
+        }
+        const timer = setTimeout(done, ms);
+        wake = () => {
+          clearTimeout(timer);
+          done();
+        };
+      });
+    },
+
+    print(text, attribute, lineBreak) {
+      const terminal = document.getElementById("terminal");
+      const span = document.createElement("span");
+      span.className = "a" + attribute;
+      span.textContent = text + (lineBreak ? "\n" : "");
+      terminal.append(span);
+      terminal.hidden = false;
+    },
+
+    helpLine(text, attribute) {
+      const span = document.createElement("span");
+      span.className = "a" + attribute;
+      span.textContent = text + "\n";
+      document.getElementById("help").append(span);
+    },
+
+    note(text) {
+      const line = document.createElement("p");
+      line.textContent = text;
+      document.getElementById("notes").append(line);
+      console.warn("sundotte: " + text);
+    },
+
+    end(status, message) {
+      if (message) sundotte.note(message);
+      sundotte.endedMs = performance.now();
+      sundotte.ended = status;
+      document.getElementById("again").hidden = false;
+    },
+  });
+  window.sundotte = sundotte;
+
+  function keyDown(usage, mods) {
+    sundotte.keys.push(usage | (mods << 16));
+    if (wake) wake();
+  }
+
+  canvas.addEventListener("keydown", (event) => {
+    // F11 and the browser's own shortcuts (with the Command key) stay the browser's.
+    if (event.code === "F11" || event.metaKey) return;
+    const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+      (event.getModifierState("CapsLock") ? 8 : 0) | (event.getModifierState("NumLock") ? 16 : 0);
+    keyDown(usages[event.code] || 0, mods);
+    // Ctrl with a key may be the browser's too (Ctrl+W, Ctrl+R): the show has it as well.
+    if (!event.ctrlKey) event.preventDefault();
+  });
+  canvas.addEventListener("pointerdown", (event) => {
+    canvas.focus();
+    // A tap is a Space press, so that a phone can end a pause and the show.
+    if (event.pointerType !== "mouse") keyDown(space, 0);
+  });
+  window.addEventListener("load", () => canvas.focus());
+  canvas.focus();
+
+  document.getElementById("fullscreen").addEventListener("click", () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (screen.requestFullscreen) {
+      screen.requestFullscreen().then(() => canvas.focus(), () => {});
+    }
+  });
+  document.getElementById("again").addEventListener("click", () => location.reload());
+
+  // The form: the command tail of its options, in the help's order, as the address.
+  const form = document.getElementById("options");
+  sundotte.formTail = function () {
+    const value = (name) => form.elements[name].value.trim();
+    let tail = "";
+    if (form.elements.skip.checked) tail += "/X";
+    if (value("scene")) tail += "/S" + value("scene");
+    if (value("speed") && value("speed") !== "2") tail += "/T" + value("speed");
+    if (value("duration")) tail += "/D" + value("duration");
+    for (const [name, letter] of [["red", "R"], ["green", "V"], ["blue", "B"]]) {
+      if (value(name)) tail += "/" + letter + value(name);
+    }
+    return tail;
+  };
+  sundotte.formAddress = function () {
+    const clock = new URLSearchParams(location.search).get("clock");
+    const query = "tail=" + encodeURIComponent(sundotte.formTail()).replace(/%2F/g, "/") +
+      (clock ? "&clock=" + encodeURIComponent(clock).replace(/%3A/g, ":") : "");
+    return location.pathname + "?" + query;
+  };
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    location.assign(sundotte.formAddress());
+  });
+})();

@@ -1,0 +1,52 @@
+// What the program asks of its web page (page.js): the address, the canvas, the keys,
+// the time to sleep, and what the page shows beside the picture.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/realtime/bios_keys.hpp"
+
+namespace sundotte {
+
+// The page's address after its "?", percent-encoded.
+std::string page_query();
+
+// Puts a picture of `width` x `height` RGBA pixels into the canvas.
+void put_canvas_picture(std::span<const std::uint8_t> rgba, int width, int height);
+
+struct PageKey {
+  std::uint16_t usage;  // the key's USB keyboard usage
+  KeyMods mods;
+};
+
+// The oldest key-down the page has taken and the show not yet; none when none waits.
+std::optional<PageKey> next_page_key();
+
+// Hands control to the browser for `ms` milliseconds at most: a key-down ends the sleep
+// early. 0 only lets the browser paint and take in events.
+void sleep_in_page(double ms);
+
+// One line of the trace, with its line break.
+void add_page_trace(std::string_view line);
+
+// Text for the page's terminal, in UTF-8, in the colour of `attribute`.
+void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_break);
+
+// One line of the show's help beside the page's form, in UTF-8.
+void add_page_help_line(std::string_view utf8, std::uint8_t attribute);
+
+// Something about the address that the page did not take as given.
+void add_page_note(std::string_view text);
+
+// Tick `tick` (counted from program start) has ended on the virtual clock, the canvas
+// showing its picture: the page's test hook (window.sundotte.ontick) may look.
+void page_tick_ended(std::uint32_t tick);
+
+// The run has ended with `status`; `message` says why when it is not the show's end.
+void page_ended(int status, std::string_view message);
+
+}  // namespace sundotte

@@ -1,0 +1,29 @@
+// The web page on the virtual clock of the headless host (the page's virtual=1, for
+// tests): the clock moves one tick whenever the show waits, keys come by tick, and the
+// canvas shows the picture as each tick ends. The show runs without handing control to
+// the browser.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/browser/canvas.hpp"
+#include "host/headless/headless_host.hpp"
+
+namespace sundotte {
+
+class VirtualPageHost : public HeadlessHost {
+ public:
+  VirtualPageHost(std::uint32_t start_tick, std::vector<std::uint32_t> keys, Captures& captures);
+
+  void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
+
+  // The run has ended: the last picture stays in the canvas.
+  void program_ends(const DisplayState& display);
+
+ private:
+  Captures& captures_;
+  Canvas canvas_;
+};
+
+}  // namespace sundotte

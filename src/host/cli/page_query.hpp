@@ -1,0 +1,30 @@
+// The web page's address as the page's command line: `tail` is the command tail,
+// `clock` as --clock, and for tests `virtual=1` (the virtual clock of --headless) and
+// `keys=T,...` (as --keys). A query without any "=" is the tail whole, for short links.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sundotte {
+
+struct PageOptions {
+  std::string tail;
+  std::optional<std::uint32_t> clock_hundredths;  // time of day at start; none: the local time
+  bool virtual_clock = false;
+  std::vector<std::uint32_t> keys;  // Space presses on the virtual clock, ticks since start
+  // A page has no error page: a parameter it cannot take is left out, and why is said here.
+  std::vector<std::string> notes;
+};
+
+// `query`: the address after its "?", percent-encoded, as the browser gives it.
+PageOptions read_page_query(std::string_view query);
+
+// %XX as its byte, and "+" as a blank when `plus_is_blank` (form fields); a "%" without
+// two hexadecimal digits stays as it is.
+std::string percent_decoded(std::string_view text, bool plus_is_blank);
+
+}  // namespace sundotte
