@@ -5,6 +5,7 @@
 
 #include "display/program_exit.hpp"
 #include "host/cli/host_command_line.hpp"
+#include "host/cli/host_option_values.hpp"
 #include "host/cli/printable.hpp"
 
 namespace sundotte {
