@@ -4,11 +4,16 @@ leaves it after its end (the text screen cleared, the prompt on the first row), 
 row has been dark: the start-up screen has its prompt there too, until the start fade
 has dimmed it, and the graphics that follow leave those rows black. Looks at the first
 row's pixels only, every few milliseconds, so that it sees the moment soon even on a
-loaded machine. Exits 0 once it is shown, 1 after TIMEOUT seconds.
+loaded machine. Exits 0 once it is shown, 1 after TIMEOUT seconds. With a PID, sends
+that process SIGINT the moment the screen is seen: the program holds that screen for
+half a second only, which a loaded machine can let pass before the shell that started
+this script runs again.
 
-Usage: wait_prompt_screen.py WINDOW_ID TIMEOUT  (on the display in DISPLAY)
+Usage: wait_prompt_screen.py WINDOW_ID TIMEOUT [PID]  (on the display in DISPLAY)
 """
 import ctypes
+import os
+import signal
 import sys
 import time
 
@@ -80,6 +85,8 @@ def main():
             row_lit = lit(image.contents)
             x11.XDestroyImage(image)
             if row_lit and dark_seen:
+                if len(sys.argv) > 3:
+                    os.kill(int(sys.argv[3]), signal.SIGINT)
                 return 0
             dark_seen = dark_seen or not row_lit
         time.sleep(0.005)

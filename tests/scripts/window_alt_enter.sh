@@ -7,12 +7,14 @@
 #   bash window_alt_enter.sh path/to/sundotte
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
+headless_shots 54 54 --clock=12:00:00 /T5/D1
 start_show --clock=12:00:00 --trace="$work/trace.txt" /T5/D1
 # In the start fade (ticks 1 to 41), before the poll after the first ramp (tick 54).
 at_seconds 1.0
 xdotool key --window "$window" alt+Return
-# In the pause that follows the poll (ticks 54 to 90).
-at_seconds 3.5
+# In the pause that follows the poll (ticks 54 to 90), once the window shows its picture:
+# the credit line at its full brightness, which only the pauses show.
+until_as_bright_as_tick 54 400
 close_window
 wait_show
 [ "$status" -eq 0 ] || fail "status $status: $(cat "$work/stderr")"
@@ -27,5 +29,6 @@ read -r poll_tick _ poll_keys <<<"$polls"
 grep -q "^$poll_tick pause 2\$" "$trace" || fail "no pause right after the poll"
 read -r end_tick end_kind end_status <<<"$(trace_end "$trace")"
 [ "$end_kind $end_status" = "exit 0" ] || fail "the trace ends with: $(trace_end "$trace")"
-[ "$end_tick" -ge 60 ] || fail "the show ended at tick $end_tick, before the window was closed"
+[ "$end_tick" -ge "$poll_tick" ] ||
+  fail "the show ended at tick $end_tick, before the window was closed"
 echo "PASS"

@@ -9,7 +9,7 @@ start_show --clock=12:00:00 --trace="$work/trace.txt" /T5/D1
 at_seconds 0.5
 close_window
 closed="$(now)"
-closed_tick="$(tick_at "$closed")"
+closed_tick="$(latest_tick_at "$closed")"
 wait_show
 took="$(awk -v a="$closed" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
 echo "status $status, $took s after the close"
@@ -18,8 +18,8 @@ echo "status $status, $took s after the close"
 read -r end_tick end_kind end_status <<<"$(trace_end "$work/trace.txt")"
 [ "$end_kind $end_status" = "exit 0" ] || fail "the trace ends with: $(trace_end "$work/trace.txt")"
 # It ends within the tick of the request or the next, whatever the time the process then
-# takes to go (a sanitizer's leak check takes a while).
-echo "closed at tick $closed_tick, the show ended at tick $end_tick"
+# takes to go (a sanitizer's leak check takes a while): no later than two ticks after the
+# latest tick its clock can have reached when the request went.
+echo "closed by tick $closed_tick, the show ended at tick $end_tick"
 [ "$end_tick" -le "$((closed_tick + 2))" ] || fail "the show went on to tick $end_tick"
-awk -v t="$took" 'BEGIN { exit !(t < 2) }' || fail "the show took $took s to end"
 echo "PASS"

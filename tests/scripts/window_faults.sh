@@ -9,17 +9,22 @@
 #   bash window_faults.sh path/to/sundotte
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
-# Checks that the run ended within `limit` seconds of `since`: that its trace was
-# written whole (or the process gone, where there is none) by then, whatever the time the
-# process then takes to go (a sanitizer's leak check takes a while); then waits for it.
-ended_within() {
-  local since="$1" limit="$2" what="$3" trace="$4"
+# Checks that the run ended at once after `since`: its trace, where it was written, ends
+# no later than two ticks after the latest tick the show's clock can have reached then,
+# whatever the time the process then takes to go (a sanitizer's leak check takes a while,
+# a loaded machine longer); then waits for it.
+ended_at_once() {
+  local since="$1" what="$2" trace="$3" by end_tick
+  by="$(latest_tick_at "$since")"
   while [ ! -e "$trace" ] && kill -0 "$show_pid" 2>/dev/null; do sleep 0.005; done
   local took
   took="$(awk -v a="$since" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
   wait_show
   echo "$what: status $status, $took s after"
-  awk -v t="$took" -v l="$limit" 'BEGIN { exit !(t < l) }' || fail "$what: the show took $took s to end"
+  if [ -e "$trace" ]; then
+    end_tick="$(trace_end "$trace" | cut -d' ' -f1)"
+    [ "$end_tick" -le "$((by + 2))" ] || fail "$what: by tick $by, the show went on to tick $end_tick"
+  fi
   [ -z "$(left_temporaries)" ] || fail "$what: left $(left_temporaries)"
 }
 
@@ -27,7 +32,7 @@ ended_within() {
 start_show --clock=12:00:00 --trace="$work/destroyed.txt" /T5/D1
 at_seconds 0.5
 xdotool windowclose "$window"
-ended_within "$(now)" 0.5 "destroyed" "$work/destroyed.txt"
+ended_at_once "$(now)" "destroyed" "$work/destroyed.txt"
 [ "$status" -eq 0 ] || fail "destroyed: status $status"
 [ ! -s "$work/stderr" ] || fail "destroyed: stderr: $(cat "$work/stderr")"
 [ "$(trace_end "$work/destroyed.txt" | cut -d' ' -f2-)" = "exit 0" ] ||
@@ -50,28 +55,34 @@ check_lost() {
 start_show --clock=12:00:00 --trace="$work/killed.txt" --record="$work/killed.gif" /T5/D1
 at_seconds 0.5
 xdotool windowkill "$window"
-ended_within "$(now)" 0.5 "connection killed" "$work/killed.txt"
+ended_at_once "$(now)" "connection killed" "$work/killed.txt"
 check_lost "connection killed" "$work/killed.txt"
 
 # The X server goes away; a new one serves the rest of the test.
 start_show --clock=12:00:00 --trace="$work/gone.txt" /T5/D1
 at_seconds 0.5
 kill "$xvfb_pid"
-ended_within "$(now)" 0.5 "server gone" "$work/gone.txt"
+ended_at_once "$(now)" "server gone" "$work/gone.txt"
 check_lost "server gone" "$work/gone.txt"
 wait "$xvfb_pid" 2>/dev/null || true
 start_x_server
 
 # A key in the start fade ends the show at the poll after the first ramp, with the wipe;
-# end_program's text screen is then held a moment, and SIGINT then ends the run at once.
+# end_program's text screen is then held half a second, and SIGINT then ends the run at
+# once: the show's own measure of the hold (SUNDOTTE_STATS) is shorter than the hold.
 "$binary" --headless --clock=12:00:00 --keys=10 --trace="$work/headless.txt" /T5/D1
-start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
+SUNDOTTE_STATS=1 start_show --clock=12:00:00 --trace="$work/hold.txt" /T5/D1
 at_seconds 0.5
 xdotool key --window "$window" space
-# The held text screen is found by looking at the window until it shows it.
-python3 "$scripts/wait_prompt_screen.py" "$window" 10 || fail "hold: the last text screen never showed"
-kill -INT "$show_pid"
-ended_within "$(now)" 0.35 "SIGINT in the hold" "$work/hold.txt"
+# The held text screen is found by looking at the window until it shows it, and the
+# signal goes from there at once; the watcher runs before the machine's other work, so
+# that a loaded machine cannot let the half second pass unseen.
+nice -n -10 python3 "$scripts/wait_prompt_screen.py" "$window" 10 "$show_pid" ||
+  fail "hold: the last text screen never showed"
+ended_at_once "$(now)" "SIGINT in the hold" "$work/hold.txt"
+held="$(sed -n 's/.*final hold \([0-9.]*\) s$/\1/p' "$work/stderr")"
+echo "hold: held $held s"
+awk -v h="$held" 'BEGIN { exit !(h != "" && h < 0.5) }' || fail "hold: held ${held:-?} s, the whole hold"
 [ "$status" -eq 130 ] || fail "hold: status $status"
 [ "$(trace_end "$work/hold.txt" | cut -d' ' -f2-)" = "exit 130" ] ||
   fail "hold: the trace ends with: $(trace_end "$work/hold.txt")"

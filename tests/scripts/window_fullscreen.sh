@@ -5,10 +5,10 @@
 # default scale) and to full screen again, the picture laid out anew each time. Each
 # shot is taken in the credits or the tale, sampled back at the centre of each native
 # pixel, and must equal the headless screenshot of some tick, its lit pixels where the
-# box puts them to a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down does, so the
-# ticks of the later shots are not fixed; and for a moment after a switch the window may
-# still show the picture as laid out for its old size, so each shot is taken until it
-# shows a tick's picture, a few seconds at most.)
+# box puts them to a pixel. (The Alt of Alt+Enter ends the credits' pause as any key-down
+# does, so the ticks of the later shots are not fixed; and for a moment after a switch
+# the window may still show the picture as laid out for its old size, so each shot is
+# taken until it shows a tick's picture: on a loaded machine that can take seconds.)
 #
 #   bash window_fullscreen.sh path/to/sundotte
 x_screen=1920x1080
@@ -34,11 +34,11 @@ window_shot() { import -window "$window" "$1"; }
 # Takes shot NAME with SHOT until the window is SIZE and the box BOX of the shot, sampled
 # to the native size, is the picture of a tick, and not black: sets shot_tick.
 shot_of_a_tick() {
-  local name="$1" shot="$2" size="$3" box="$4" tries=0 signature
+  local name="$1" shot="$2" size="$3" box="$4" signature started
+  started="$(now)"
   shot_tick=""
   while [ -z "$shot_tick" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 60 ] || fail "$name: the window never showed a tick's picture at $size"
+    ! past "$started" 60 || fail "$name: the window never showed a tick's picture at $size"
     if [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')" = "$size" ] &&
       "$shot" "$work/$name.png"; then
       sample_native "$work/$name.png" "$work/$name-native.png" 320x200 "$box"

@@ -6,9 +6,14 @@
 #   bash window_keys.sh path/to/sundotte
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.bash"
 
+headless_shots 54 54 --clock=12:00:00 /T5/D1
 start_show --clock=12:00:00 --trace="$work/trace.txt" /T5/D1
-# At /T5 the first pause runs from tick 54 (2.97 s) to tick 90 (4.94 s).
-at_seconds 3.9
+# At /T5 the first pause runs from tick 54 (2.97 s) to tick 90 (4.94 s), the credit line
+# at its full brightness from its start: the key goes once the window shows it, and a
+# moment later, as the pause takes in what came before it once it has begun.
+at_seconds 2.0
+until_as_bright_as_tick 54 400
+sleep 0.1
 xdotool key --window "$window" space
 wait_show
 [ "$status" -eq 0 ] || fail "status $status: $(cat "$work/stderr")"

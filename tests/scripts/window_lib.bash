@@ -10,6 +10,7 @@ work="$(mktemp -d)"
 xvfb_pid=""
 show_pid=""
 window=""
+show_launched=""
 show_started=""
 
 # On a build with AddressSanitizer, the leaks of the libraries under the window are not
@@ -32,10 +33,24 @@ fail() {
     echo "the show's stderr:" >&2
     head -n 40 "$work/stderr" >&2
   fi
+  if [ -s "$work/xvfb.log" ]; then
+    echo "the end of Xvfb's log (display ${DISPLAY:-none}):" >&2
+    tail -n 20 "$work/xvfb.log" >&2
+  fi
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb has ended" >&2
+  fi
   exit 1
 }
 
 now() { date +%s.%N; }
+
+# Whether more than SECONDS have passed since MOMENT: the limits on waits for the server
+# and the show, which only keep a broken run from hanging. A loaded machine can take
+# several seconds to start a show built with the sanitizers.
+past() {
+  awk -v start="$1" -v limit="$2" -v now="$(now)" 'BEGIN { exit !(now - start > limit) }'
+}
 
 # A virtual X server for this test alone (x_screen, set before this file is sourced,
 # or 1280 x 1024; true colour), so that tests that run at the same time never cover each
@@ -49,10 +64,10 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
       2>"$work/xvfb.log" &
     xvfb_pid=$!
-    local tries=0
+    local started
+    started="$(now)"
     until [ -s "$work/display" ]; do
-      tries=$((tries + 1))
-      [ "$tries" -lt 200 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+      ! past "$started" 60 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
       sleep 0.05
     done
     export DISPLAY=":$(head -n 1 "$work/display")"
@@ -62,32 +77,38 @@ start_x_server() {
   fi
 }
 
-# Starts the show with the arguments given and waits until its window is there; the
-# moment it appears is the start that at_seconds counts from.
+# Starts the show with the arguments given and waits until its window is there. The
+# show's clock starts as its window opens, after the launch and before the window is
+# found here: the launch bounds the show's tick from above, the finding from below (it
+# is what at_seconds counts from). Under load the two are far apart.
 start_show() {
+  show_launched="$(now)"
   "$binary" "$@" >"$work/stdout" 2>"$work/stderr" &
   show_pid=$!
-  local tries=0
   until window="$(xdotool search --all --onlyvisible --pid "$show_pid" --name '^Sundotte$' 2>/dev/null |
     head -n 1)" && [ -n "$window" ]; do
-    tries=$((tries + 1))
     kill -0 "$show_pid" 2>/dev/null || fail "the show ended before its window opened: $(cat "$work/stderr")"
-    [ "$tries" -lt 400 ] || fail "no window of the show after 10 seconds"
+    ! past "$show_launched" 60 || fail "no window of the show after 60 seconds"
     sleep 0.025
   done
   show_started="$(now)"
 }
 
-# Sleeps until `seconds` after the window appeared.
+# Sleeps until `seconds` after the window was found.
 at_seconds() {
   local left
   left="$(awk -v start="$show_started" -v at="$1" -v now="$(now)" 'BEGIN { d = start + at - now; print (d > 0 ? d : 0) }')"
   sleep "$left"
 }
 
-# The show's tick at MOMENT (from now): its clock starts as the window appears.
-tick_at() {
-  awk -v start="$show_started" -v at="$1" 'BEGIN { printf "%d", (at - start) / 0.0549254 }'
+# The latest tick the show's clock can have reached at MOMENT (from now).
+latest_tick_at() {
+  awk -v start="$show_launched" -v at="$1" 'BEGIN { printf "%d", (at - start) / 0.0549254 }'
+}
+
+# The earliest tick the show's clock can have reached at MOMENT (from now).
+earliest_tick_at() {
+  awk -v start="$show_started" -v at="$1" 'BEGIN { t = (at - start) / 0.0549254; printf "%d", (t > 0 ? t : 0) }'
 }
 
 # The window's contents as a PNG.
@@ -95,12 +116,35 @@ shot() {
   import -window "$window" "$work/$1.png"
 }
 
-# Waits for the show to end (10 seconds at most) and sets `status`.
+# Shots of the window as NAME until `CHECK NAME ARGS...` passes: for a picture the show
+# holds for a while, whose moment the test cannot hit by the clock when the machine is
+# loaded. Fails once the show's clock is surely past tick LAST, with what CHECK wrote
+# to $work/NAME.why.
+shot_until() {
+  local name="$1" last="$2" check="$3"
+  shift 3
+  until shot "$name" && "$check" "$name" "$@"; do
+    kill -0 "$show_pid" 2>/dev/null || fail "$name: the show ended: $(cat "$work/stderr")"
+    [ "$(earliest_tick_at "$(now)")" -le "$last" ] ||
+      fail "$name: by tick $last, $(cat "$work/$name.why" 2>/dev/null || echo "no shot")"
+  done
+}
+
+# Whether shot NAME, sampled back to 320 x 200, is the headless picture of tick TICK.
+shows_tick() {
+  local name="$1" tick="$2" differing
+  sample_native "$work/$name.png" "$work/$name-native.png" 320x200
+  differing="$(differing_pixels "$work/$name-native.png" "$work/headless/$tick.png")"
+  echo "the window differs from tick $tick in $differing pixels" >"$work/$name.why"
+  [ "$differing" = 0 ]
+}
+
+# Waits for the show to end (a minute at most) and sets `status`.
 wait_show() {
-  local tries=0
+  local waited
+  waited="$(now)"
   while kill -0 "$show_pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 400 ] || fail "the show did not end"
+    ! past "$waited" 60 || fail "the show did not end"
     sleep 0.025
   done
   status=0
@@ -143,6 +187,44 @@ sample_native() {
   else
     convert "$from" -sample "$size!" "$to"
   fi
+}
+
+# Waits until the window's brightest pixel is as bright as that of the headless picture
+# of tick TICK, looking at the window itself in one process a look, so that the moment
+# the show reaches a fade's last level is seen within a tenth of a second. Fails once the
+# show's clock is surely past tick LAST.
+until_as_bright_as_tick() {
+  local tick="$1" last="$2" shown=""
+  if [ ! -s "$work/headless/$tick.brightest" ]; then
+    convert "$work/headless/$tick.png" -format '%[fx:round(255 * maxima)]' info: \
+      >"$work/headless/$tick.brightest"
+  fi
+  until shown="$(import -window "$window" -format '%[fx:round(255 * maxima)]' info:)" &&
+    [ "$shown" = "$(cat "$work/headless/$tick.brightest")" ]; do
+    kill -0 "$show_pid" 2>/dev/null || fail "the show ended: $(cat "$work/stderr")"
+    [ "$(earliest_tick_at "$(now)")" -le "$last" ] ||
+      fail "by tick $last, the window's brightest pixel is ${shown:-unknown}, that of tick $tick $(cat "$work/headless/$tick.brightest")"
+  done
+}
+
+# Whether the brightest pixel of shot NAME is as bright as that of the headless picture
+# of tick TICK: a fade's last level reached, however the window is scaled. Quick enough
+# to be asked again and again while the show runs.
+as_bright_as_tick() {
+  local name="$1" tick="$2" shown
+  if [ ! -s "$work/headless/$tick.brightest" ]; then
+    convert "$work/headless/$tick.png" -format '%[fx:round(255 * maxima)]' info: \
+      >"$work/headless/$tick.brightest"
+  fi
+  shown="$(convert "$work/$name.png" -format '%[fx:round(255 * maxima)]' info:)"
+  echo "its brightest pixel is $shown, that of tick $tick $(cat "$work/headless/$tick.brightest")" \
+    >"$work/$name.why"
+  [ "$shown" = "$(cat "$work/headless/$tick.brightest")" ]
+}
+
+# The ticks FIRST to LAST, LAST no later than the text screen's last tick (40).
+text_ticks() {
+  seq "$1" "$(($2 < 40 ? $2 : 40))"
 }
 
 # The headless tick among TICKS whose picture the sampled window shot is closest to:

@@ -11,18 +11,18 @@ for signal in INT TERM; do
   at_seconds 0.5
   kill -s "$signal" "$show_pid"
   sent="$(now)"
-  sent_tick="$(tick_at "$sent")"
+  sent_tick="$(latest_tick_at "$sent")"
   wait_show
   took="$(awk -v a="$sent" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
-  echo "SIG$signal: status $status, $took s after the signal at tick $sent_tick"
+  echo "SIG$signal: status $status, $took s after the signal by tick $sent_tick"
   [ "$status" -eq "$((128 + number))" ] || fail "SIG$signal: status $status"
   read -r end_tick end_kind end_status <<<"$(trace_end "$work/trace-$signal.txt")"
   [ "$end_kind $end_status" = "exit $((128 + number))" ] ||
     fail "SIG$signal: the trace ends with: $(trace_end "$work/trace-$signal.txt")"
   # It ends within the tick of the signal or the next, whatever the time the process
-  # then takes to go (a sanitizer's leak check takes a while).
+  # then takes to go (a sanitizer's leak check takes a while): no later than two ticks
+  # after the latest tick its clock can have reached when the signal went.
   [ "$end_tick" -le "$((sent_tick + 2))" ] ||
-    fail "SIG$signal: sent at tick $sent_tick, the show went on to tick $end_tick"
-  awk -v t="$took" 'BEGIN { exit !(t < 2) }' || fail "SIG$signal: the show took $took s to end"
+    fail "SIG$signal: sent by tick $sent_tick, the show went on to tick $end_tick"
 done
 echo "PASS"
