@@ -1,11 +1,12 @@
 # The WebAssembly build (preset web): the show and the machine with the headless host,
 # run under node on the real file system, as build/web/sundotte-headless.js. It has no
 # window, no giflib and no libpng: of the captures it takes the PNG ones, written stored
-# (uncompressed).
+# (uncompressed), and it offers no option of the window or the recordings (linked_parts.cpp).
 set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
     host/run/output_paths.cpp
+    host/web/linked_parts.cpp
     host/capture/page_dump_sink.cpp
     host/capture/screenshot_sink.cpp
     host/capture/stored_png.cpp

@@ -20,6 +20,7 @@
 #include "host/cli/host_command_line.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/run/run.hpp"
+#include "host/run/run_parts.hpp"
 
 namespace {
 
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> args = arguments({reinterpret_cast<const char*>(data), size});
   sundotte::HostOptions options;
   try {
-    options = sundotte::read_host_command_line(args);
+    options = sundotte::read_host_command_line(args, sundotte::linked_parts.offered());
   } catch (const sundotte::ProgramExit& failure) {
     require_host_error(failure);
     return 0;

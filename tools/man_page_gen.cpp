@@ -1,5 +1,5 @@
 // Build-time writer of the manual page: fills the page's template with the option lists
-// of the program's own tables.
+// of the program's own tables, the host options those of the parts the program links.
 //
 //   man_page_gen <template> <version> <date> <out.6>
 #include <exception>
@@ -9,6 +9,7 @@
 
 #include "display/program_exit.hpp"
 #include "host/manual/manual_page.hpp"
+#include "host/run/run_parts.hpp"
 #include "host/trace/atomic_file.hpp"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   }
   try {
     sundotte::write_file_atomically(argv[4],
-                                    sundotte::manual_page(page_template.str(), argv[2], argv[3]));
+                                    sundotte::manual_page(page_template.str(), argv[2], argv[3],
+                                                          sundotte::linked_parts.offered()));
   } catch (const sundotte::ProgramExit& failure) {
     std::cerr << "man_page_gen: " << failure.message << "\n";
     return 1;

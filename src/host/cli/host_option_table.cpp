@@ -2,52 +2,199 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "host/cli/host_option_values.hpp"
 
 namespace sundotte {
 
 namespace {
 
+// The readers of the rows: each takes the value of its option into the options.
+
+template <bool HostOptions::*flag>
+void set(HostOptions& options, std::string_view /*option*/, std::string_view /*value*/) {
+  options.*flag = true;
+}
+
+template <std::optional<std::string> HostOptions::*path>
+void take_path(HostOptions& options, std::string_view /*option*/, std::string_view value) {
+  options.*path = std::string(value);
+}
+
+void read_clock(HostOptions& options, std::string_view option, std::string_view value) {
+  options.clock_hundredths = read_time_of_day(value);
+  if (!options.clock_hundredths) {
+    bad_option(option,
+               "expects a time of day HH:MM:SS or HH:MM:SS.CC, from 00:00:00 to 23:59:59.99");
+  }
+}
+
+void read_keys(HostOptions& options, std::string_view option, std::string_view value) {
+  std::vector<std::uint32_t> keys;
+  while (true) {
+    std::size_t comma = value.find(',');
+    std::optional<std::uint32_t> tick = read_count(value.substr(0, comma));
+    if (!tick)
+      bad_option(option, "expects ticks as whole numbers separated by commas, as 0,40,500");
+    keys.push_back(*tick);
+    if (comma == std::string_view::npos) break;
+    value.remove_prefix(comma + 1);
+  }
+  std::sort(keys.begin(), keys.end());
+  options.keys = keys;
+}
+
+void read_screenshot(HostOptions& options, std::string_view option, std::string_view value) {
+  std::size_t colon = value.find(':');
+  std::optional<std::uint32_t> tick =
+      colon == std::string_view::npos ? std::nullopt : read_count(value.substr(0, colon));
+  if (!tick || colon + 1 == value.size()) {
+    bad_option(option, "expects T:FILE.png, a tick counted from program start and a file name");
+  }
+  options.screenshots.push_back({*tick, std::string(value.substr(colon + 1))});
+}
+
+void read_record(HostOptions& options, std::string_view option, std::string_view value) {
+  const std::string extension = extension_of(value);
+  if (extension == ".gif") {
+    options.record_format = RecordFormat::gif;
+  } else if (extension == ".mp4") {
+    options.record_format = RecordFormat::mp4;
+  } else {
+    bad_option(option, "writes FILE.gif (an animated GIF) or FILE.mp4 (an H.264 video)");
+  }
+  options.record_path = std::string(value);
+}
+
+void read_record_loop(HostOptions& options, std::string_view option, std::string_view value) {
+  if (extension_of(value) != ".gif") bad_option(option, "writes a GIF: FILE.gif");
+  options.record_loop_path = std::string(value);
+}
+
+void read_record_size(HostOptions& options, std::string_view option, std::string_view value) {
+  if (value == "4:3") {
+    options.record_size = RecordSize::four_three;
+  } else if (lower_case(value) == "native") {
+    options.record_size = RecordSize::native;
+  } else {
+    bad_option(option, "expects 4:3 or native");
+  }
+}
+
+void read_scale(HostOptions& options, std::string_view option, std::string_view value) {
+  std::optional<std::uint32_t> scale = read_count(value);
+  if (!scale || *scale < 1 || *scale > 16) bad_option(option, "expects a whole number 1 to 16");
+  options.scale = static_cast<int>(*scale);
+}
+
+void read_aspect(HostOptions& options, std::string_view option, std::string_view value) {
+  const std::string word = lower_case(value);
+  if (word != "on" && word != "off") bad_option(option, "expects on or off");
+  options.aspect = word == "on";
+}
+
+// The slowest pace taken: a hundred times slower than the period machine, the scene
+// then takes over an hour to draw.
+constexpr double slowest_pace = 0.01;
+
+// Digits, and a point with digits after it: 4, 0.5, 12.25.
+bool is_decimal(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return digits(text);
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// instant: none; period: 1; else a decimal number, as 4 or 0.5.
+void read_pace(HostOptions& options, std::string_view option, std::string_view value) {
+  const std::string word = lower_case(value);
+  if (word == "instant") {
+    options.pace = std::nullopt;
+    return;
+  }
+  if (word == "period") {
+    options.pace = 1.0;
+    return;
+  }
+  constexpr std::size_t longest = 20;
+  // The program keeps the C locale, so strtod's point is '.'.
+  const double pace = value.size() <= longest && is_decimal(value)
+                          ? std::strtod(std::string(value).c_str(), nullptr)
+                          : 0.0;
+  if (!(pace >= slowest_pace)) {
+    bad_option(option,
+               "expects instant, period or a number of times the period pace from 0.01 up, as "
+               "4 or 0.5");
+  }
+  options.pace = pace;
+}
+
+using enum HostPart;
+
 constexpr std::array<HostOptionEntry, 15> table{{
-    {"--help", "", "host usage on stdout (the show's own help is /?)", true},
-    {"--version", "", "version line", true},
+    {"--help", "", "host usage on stdout (the show's own help is /?)", always, false,
+     set<&HostOptions::help>},
+    {"--version", "", "version line", always, false, set<&HostOptions::version>},
     {"--headless", "",
      "no window; the clock is virtual and moves one tick whenever the show waits, and only "
      "--keys presses keys",
-     true},
-    {"--clock", "HH:MM:SS[.CC]", "time of day at program start (default: the local time)", true},
+     always, false, set<&HostOptions::headless>},
+    {"--clock", "HH:MM:SS[.CC]", "time of day at program start (default: the local time)", always,
+     false, read_clock},
     {"--keys", "T[,T...]",
      "with --headless: a Space press arrives when the clock reaches tick T, counted from "
      "program start (0: waiting from the start)",
-     true},
-    {"--trace", "FILE", "write the event trace to FILE", true},
+     always, false, read_keys},
+    {"--trace", "FILE", "write the event trace to FILE", always, false,
+     take_path<&HostOptions::trace_path>},
     {"--dump-pages", "DIR",
      "when the animation begins, write DIR/page0.png ... DIR/page7.png (DIR is created if "
      "missing)",
-     true},
+     always, false, take_path<&HostOptions::dump_pages_dir>},
     {"--screenshot", "T:FILE.png",
-     "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", true},
+     "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", always,
+     true, read_screenshot},
     {"--record", "FILE",
      "write the whole show as an animated GIF (FILE.gif) or an H.264 video timed in ticks "
      "(FILE.mp4)",
-     gif_options_built},
+     recording, false, read_record},
     {"--record-loop", "FILE.gif", "write the eight frames of the animation as an endless GIF loop",
-     gif_options_built},
+     recording, false, read_record_loop},
     {"--record-size", "SIZE",
      "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960) or native (640 x "
      "400)",
-     gif_options_built},
-    {"--scale", "N", "window size: N times 320 x 240", window_options_built},
-    {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", window_options_built},
+     recording, false, read_record_size},
+    {"--scale", "N", "window size: N times 320 x 240", window, false, read_scale},
+    {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", window, false,
+     set<&HostOptions::fullscreen>},
     {"--aspect", "on/off",
-     "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels",
-     window_options_built},
+     "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels", window,
+     false, read_aspect},
     {"--pace", "instant/period/N",
      "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
      "clock moving on meanwhile) or N times the period pace",
-     true},
+     always, false, read_pace},
 }};
 
 }  // namespace
+
+bool HostParts::has(HostPart part) const {
+  switch (part) {
+    case HostPart::always:
+      return true;
+    case HostPart::window:
+      return window;
+    case HostPart::recording:
+      return recording;
+  }
+  return false;
+}
 
 std::span<const HostOptionEntry> host_option_table() {
   return table;
@@ -59,10 +206,10 @@ std::string option_usage(const HostOptionEntry& entry) {
   return usage;
 }
 
-std::string host_usage() {
+std::string host_usage(const HostParts& parts) {
   std::size_t width = 0;
   for (const HostOptionEntry& entry : table) {
-    if (entry.available) width = std::max(width, option_usage(entry).size());
+    if (parts.has(entry.needs)) width = std::max(width, option_usage(entry).size());
   }
   std::string text =
       "Usage: sundotte [HOST OPTIONS] [--] [TAIL WORDS ...]\n"
@@ -71,7 +218,7 @@ std::string host_usage() {
       "\n"
       "Host options:\n";
   for (const HostOptionEntry& entry : table) {
-    if (!entry.available) continue;
+    if (!parts.has(entry.needs)) continue;
     std::string usage = option_usage(entry);
     text +=
         "  " + usage + std::string(width + 2 - usage.size(), ' ') + std::string(entry.help) + "\n";

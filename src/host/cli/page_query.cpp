@@ -5,6 +5,7 @@
 
 #include "display/program_exit.hpp"
 #include "host/cli/host_command_line.hpp"
+#include "host/cli/host_option_values.hpp"
 #include "host/cli/printable.hpp"
 
 namespace sundotte {
@@ -18,12 +19,13 @@ int hex_digit(char c) {
   return -1;
 }
 
-// The key ticks as --keys reads them, with --headless, which --keys needs.
+// The key ticks as --keys reads them, with --headless, which --keys needs: neither needs
+// a part the page lacks.
 std::optional<std::vector<std::uint32_t>> read_keys(const std::string& ticks) {
   const std::string option = "--keys=" + ticks;
   const std::array<std::string_view, 2> args{"--headless", option};
   try {
-    return read_host_command_line(args).keys;
+    return read_host_command_line(args, HostParts{}).keys;
   } catch (const ProgramExit&) {
     return std::nullopt;
   }

@@ -68,10 +68,10 @@ std::string show_options() {
   return roff;
 }
 
-std::string host_options() {
+std::string host_options(const HostParts& parts) {
   std::string roff;
   for (const HostOptionEntry& entry : host_option_table()) {
-    if (entry.available)
+    if (parts.has(entry.needs))
       roff += ".TP\n" + host_option_tag(entry) + "\n" + roff_text(entry.help) + "\n";
   }
   return roff;
@@ -86,9 +86,10 @@ std::string show_examples() {
   return roff;
 }
 
-std::string filled_line(std::string_view line, std::string_view version, std::string_view date) {
+std::string filled_line(std::string_view line, std::string_view version, std::string_view date,
+                        const HostParts& parts) {
   if (line == "@SHOW_OPTIONS@") return show_options();
-  if (line == "@HOST_OPTIONS@") return host_options();
+  if (line == "@HOST_OPTIONS@") return host_options(parts);
   if (line == "@SHOW_EXAMPLES@") return show_examples();
   std::string filled;
   for (std::size_t at = 0; at < line.size();) {
@@ -136,12 +137,12 @@ std::string roff_text(std::string_view utf8) {
 }
 
 std::string manual_page(std::string_view page_template, std::string_view version,
-                        std::string_view date) {
+                        std::string_view date, const HostParts& parts) {
   std::string page;
   for (std::size_t at = 0; at < page_template.size();) {
     std::size_t end = page_template.find('\n', at);
     if (end == std::string_view::npos) end = page_template.size();
-    page += filled_line(page_template.substr(at, end - at), version, date);
+    page += filled_line(page_template.substr(at, end - at), version, date, parts);
     at = end + 1;
   }
   return page;

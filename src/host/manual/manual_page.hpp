@@ -5,13 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "host/cli/host_option_table.hpp"
+
 namespace sundotte {
 
 // The page from its template: the lines "@SHOW_OPTIONS@", "@HOST_OPTIONS@" and
-// "@SHOW_EXAMPLES@" become the lists of the tables, "@VERSION@" and "@DATE@" the values
-// given. A marker left unknown is an error (std::invalid_argument).
+// "@SHOW_EXAMPLES@" become the lists of the tables (of the host options, those that work
+// with `parts`), "@VERSION@" and "@DATE@" the values given. A marker left unknown is an
+// error (std::invalid_argument).
 std::string manual_page(std::string_view page_template, std::string_view version,
-                        std::string_view date);
+                        std::string_view date, const HostParts& parts);
 
 // UTF-8 text as roff prints it literally: backslashes and minus signs escaped, every
 // character beyond ASCII as its \[uXXXX] name, a leading control character made text.

@@ -20,21 +20,13 @@
 #include "host/cli/printable.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/run/output_paths.hpp"
+#include "host/run/run_parts.hpp"
 #include "host/trace/captures.hpp"
 #include "host/trace/is_terminal.hpp"
 #include "host/trace/signals.hpp"
 #include "host/trace/terminal_output.hpp"
 #include "host/trace/time_of_day.hpp"
 #include "host/trace/trace_writer.hpp"
-#if SUNDOTTE_GIF
-#include "host/capture/gif_loop_recorder.hpp"
-#include "host/capture/gif_progress.hpp"
-#include "host/capture/gif_recorder.hpp"
-#include "host/capture/video_recorder.hpp"
-#endif
-#if SUNDOTTE_WINDOW
-#include "host/run/window_on_demand.hpp"
-#endif
 
 namespace sundotte {
 
@@ -83,21 +75,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
     captures.add(std::make_unique<ScreenshotSink>(options.screenshots));
   }
   if (options.dump_pages_dir) captures.add(std::make_unique<PageDumpSink>(*options.dump_pages_dir));
-#if SUNDOTTE_GIF
-  if (options.record_loop_path) {
-    captures.add(std::make_unique<GifLoopRecorder>(*options.record_loop_path, options.record_size));
-  }
-  if (options.record_path) {
-    std::ostream* progress = gif_progress_stream(options.headless);
-    if (options.record_format == RecordFormat::mp4) {
-      captures.add(
-          std::make_unique<VideoRecorder>(*options.record_path, options.record_size, progress));
-    } else {
-      captures.add(
-          std::make_unique<GifRecorder>(*options.record_path, options.record_size, progress));
-    }
-  }
-#endif
+  if (linked_parts.add_recorders) linked_parts.add_recorders(captures, options);
   if (trace) captures.add(std::move(trace));
 }
 
@@ -117,22 +95,20 @@ int play_with_captures(const HostOptions& options) {
     report(failure.message);
     return failure.status;
   }
-  std::optional<HeadlessHost> headless;
-#if SUNDOTTE_WINDOW
-  std::optional<WindowOnDemand> window;
-  HostPort& host = options.headless ? static_cast<HostPort&>(headless.emplace(
-                                          program_start_tick(options), options.keys, captures))
-                                    : window.emplace(options, captures);
-#else
-  if (!options.headless) {
+  if (!options.headless && !linked_parts.open_window) {
     report("this build has no window: --headless runs the show without one");
     return exit_host_error;
   }
-  HostPort& host = headless.emplace(program_start_tick(options), options.keys, captures);
-#endif
+  std::optional<HeadlessHost> headless;
+  std::unique_ptr<ShowWindow> window;
+  if (options.headless) {
+    headless.emplace(program_start_tick(options), options.keys, captures);
+  } else {
+    window = linked_parts.open_window(options, captures);
+  }
+  HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
   Machine machine(host, captures, options.pace);
   ProgramExit end = play_show(machine, options.tail);
-#if SUNDOTTE_WINDOW
   // A window that could not open: the show never began, and no output is written (the
   // files already there stay as they were).
   if (window && !window->opened() && end.status != 0) {
@@ -144,7 +120,6 @@ int play_with_captures(const HostOptions& options) {
     end.status = window->program_ends(machine.display(), end.status);
     window.reset();
   }
-#endif
   if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
     end = *failure;  // the help that never reached the terminal
   }
@@ -165,7 +140,7 @@ int play_with_captures(const HostOptions& options) {
 
 int run(const HostOptions& options) {
   if (options.help) {
-    std::fputs(host_usage().c_str(), stdout);
+    std::fputs(host_usage(linked_parts.offered()).c_str(), stdout);
     return printed(0);
   }
   if (options.version) {

@@ -18,4 +18,8 @@ int WindowOnDemand::program_ends(const DisplayState& display, int status) {
   return ended;
 }
 
+std::unique_ptr<ShowWindow> open_window_on_demand(const HostOptions& options, Captures& captures) {
+  return std::make_unique<WindowOnDemand>(options, captures);
+}
+
 }  // namespace sundotte

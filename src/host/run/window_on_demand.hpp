@@ -10,12 +10,13 @@
 #include "display/host_port.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
+#include "host/run/run_parts.hpp"
 #include "host/trace/captures.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {
 
-class WindowOnDemand : public HostPort {
+class WindowOnDemand : public ShowWindow {
  public:
   WindowOnDemand(const HostOptions& options, Captures& captures)
       : options_(options), captures_(captures) {}
@@ -26,11 +27,9 @@ class WindowOnDemand : public HostPort {
   }
   void pump(const DisplayState& display, Keyboard& keys) override { host().pump(display, keys); }
 
-  // The run's end in the window, when one was opened (WindowPort::program_ends); then the
-  // window closes. The status the run ends with.
-  int program_ends(const DisplayState& display, int status);
-  // Whether the window was opened (the module loaded, the display found).
-  bool opened() const { return host_ != nullptr && host_->opened(); }
+  // WindowPort::program_ends, when the window was opened.
+  int program_ends(const DisplayState& display, int status) override;
+  bool opened() const override { return host_ != nullptr && host_->opened(); }
 
  private:
   // A module that is missing or does not load is a host error.
@@ -41,5 +40,8 @@ class WindowOnDemand : public HostPort {
   std::optional<HostModule> module_;
   std::unique_ptr<WindowPort> host_;  // code of the module: goes before it
 };
+
+// The run's window: a WindowOnDemand.
+std::unique_ptr<ShowWindow> open_window_on_demand(const HostOptions& options, Captures& captures);
 
 }  // namespace sundotte

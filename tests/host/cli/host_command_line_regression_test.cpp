@@ -29,7 +29,7 @@ TEST(HostCommandLineRegression, ControlBytesOfABadOptionStayOutOfTheMessage) {
   for (const Case& c : cases) {
     std::string message;
     try {
-      read_host_command_line(c.args);
+      read_host_command_line(c.args, HostParts{.window = true, .recording = true});
       ADD_FAILURE() << "no host error for " << c.shown;
       continue;
     } catch (const ProgramExit& failure) {

@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "host/cli/host_option_table.hpp"
+#include "host/cli/host_option_values.hpp"
 #include "support/host_error_of.hpp"
 
 namespace sundotte {
 namespace {
 
-HostOptions read(std::vector<std::string_view> args) {
-  return read_host_command_line(args);
+constexpr HostParts every_part{.window = true, .recording = true};
+
+HostOptions read(std::vector<std::string_view> args, const HostParts& parts = every_part) {
+  return read_host_command_line(args, parts);
 }
 
 // The host error's one line, or "" when the arguments were taken.
-std::string error_of(std::vector<std::string_view> args) {
-  std::string line = testing::host_error_of([&args] { read(args); });
+std::string error_of(std::vector<std::string_view> args, const HostParts& parts = every_part) {
+  std::string line = testing::host_error_of([&] { read(args, parts); });
   EXPECT_EQ(line.find('\n'), std::string::npos);
   return line;
 }
@@ -145,30 +148,36 @@ TEST(HostCommandLine, BadHostInputIsOneClearLine) {
   }
 }
 
-// The options of the window and the recorder are known in every build; where their work
-// is not built in, asking for them is a host error rather than silence.
-TEST(HostCommandLine, OptionsNotBuiltInAreRefused) {
+// The options of the window and the recorder are known in every build; where the program
+// lacks the part their work needs, asking for them is a host error rather than silence.
+TEST(HostCommandLine, OptionsOfAPartNotLinkedAreRefused) {
   struct Case {
     std::string_view arg;
-    bool built;
+    HostParts lacking;  // the program's parts but the one the option needs
   };
+  constexpr HostParts no_recording{.window = true, .recording = false};
+  constexpr HostParts no_window{.window = false, .recording = true};
   const std::vector<Case> cases = {
-      {"--record=a.gif", gif_options_built},       {"--record-loop=a.gif", gif_options_built},
-      {"--record-size=native", gif_options_built}, {"--scale=3", window_options_built},
-      {"--fullscreen", window_options_built},      {"--aspect=off", window_options_built},
+      {"--record=a.gif", no_recording},
+      {"--record-loop=a.gif", no_recording},
+      {"--record-size=native", no_recording},
+      {"--scale=3", no_window},
+      {"--fullscreen", no_window},
+      {"--aspect=off", no_window},
   };
   for (const Case& c : cases) {
-    std::string line = error_of({c.arg});
-    if (c.built) {
-      EXPECT_EQ(line, "") << c.arg;
-    } else {
-      EXPECT_NE(line.find("not available in this build"), std::string::npos) << c.arg;
+    EXPECT_EQ(error_of({c.arg}), "") << c.arg;
+    for (const HostParts& parts : {c.lacking, HostParts{}}) {
+      EXPECT_NE(error_of({c.arg}, parts).find(std::string(c.arg) + ": not available in this build"),
+                std::string::npos)
+          << c.arg;
     }
   }
+  EXPECT_EQ(error_of({"--headless", "--clock=12:00:00", "--trace=t.txt"}, HostParts{}), "");
 }
 
-TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
-  if (gif_options_built) {
+TEST(HostCommandLine, ReadsWindowAndRecordingOptions) {
+  {
     HostOptions options = read({"--record=a.gif", "--record-loop=b.gif", "--record-size=native"});
     EXPECT_EQ(options.record_path, "a.gif");
     EXPECT_EQ(options.record_loop_path, "b.gif");
@@ -179,7 +188,7 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
     EXPECT_EQ(read({"--record=a.Gif"}).record_format, RecordFormat::gif);
     EXPECT_NE(error_of({"--record-size=16:9"}), "");
   }
-  if (window_options_built) {
+  {
     HostOptions options = read({"--scale=3", "--fullscreen", "--aspect=off"});
     EXPECT_EQ(options.scale, 3);
     EXPECT_TRUE(options.fullscreen);
@@ -190,20 +199,19 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptionsWhereBuilt) {
 }
 
 TEST(HostCommandLine, TakesWordValuesInAnyCase) {
-  if (gif_options_built) {
-    EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
-  }
-  if (window_options_built) {
-    EXPECT_TRUE(read({"--aspect=ON"}).aspect);
-    EXPECT_FALSE(read({"--aspect=Off"}).aspect);
-  }
+  EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
+  EXPECT_TRUE(read({"--aspect=ON"}).aspect);
+  EXPECT_FALSE(read({"--aspect=Off"}).aspect);
 }
 
 TEST(HostUsage, ListsOnlyTheOptionsThatWork) {
-  std::string usage = host_usage();
-  for (const HostOptionEntry& entry : host_option_table()) {
-    bool listed = usage.find("  " + option_usage(entry) + " ") != std::string::npos;
-    EXPECT_EQ(listed, entry.available) << entry.name;
+  for (const HostParts& parts : {every_part, HostParts{.window = true, .recording = false},
+                                 HostParts{.window = false, .recording = true}, HostParts{}}) {
+    std::string usage = host_usage(parts);
+    for (const HostOptionEntry& entry : host_option_table()) {
+      bool listed = usage.find("  " + option_usage(entry) + " ") != std::string::npos;
+      EXPECT_EQ(listed, parts.has(entry.needs)) << entry.name;
+    }
   }
 }
 

@@ -42,14 +42,16 @@ const std::string page_template =
     ".SH EXAMPLES\n"
     "@SHOW_EXAMPLES@\n";
 
+constexpr HostParts every_part{.window = true, .recording = true};
+
 TEST(ManualPage, FillsTheVersionAndDate) {
-  const std::string page = manual_page(page_template, "1.2.3", "2026-12-24");
+  const std::string page = manual_page(page_template, "1.2.3", "2026-12-24", every_part);
   EXPECT_TRUE(page.starts_with(".TH SUNDOTTE 6 \"2026-12-24\" \"sundotte 1.2.3\"\n")) << page;
   EXPECT_EQ(page.find('@'), std::string::npos) << page;
 }
 
 TEST(ManualPage, ListsEveryOptionOfBothTablesWithItsTexts) {
-  const std::string page = manual_page(page_template, "1", "today");
+  const std::string page = manual_page(page_template, "1", "today", every_part);
   for (const ShowOption& option : show_option_table()) {
     const std::string french = cp437_to_utf8(option.french);
     EXPECT_NE(page.find(roff_text(french.substr(french.find_first_not_of(' ')))), std::string::npos)
@@ -62,10 +64,8 @@ TEST(ManualPage, ListsEveryOptionOfBothTablesWithItsTexts) {
   }
   for (const HostOptionEntry& entry : host_option_table()) {
     const std::string tag = "\\fB" + roff_text(entry.name) + "\\fR";
-    EXPECT_EQ(page.find(".TP\n" + tag) != std::string::npos, entry.available) << entry.name;
-    if (entry.available) {
-      EXPECT_NE(page.find(roff_text(entry.help)), std::string::npos) << entry.name;
-    }
+    EXPECT_NE(page.find(".TP\n" + tag), std::string::npos) << entry.name;
+    EXPECT_NE(page.find(roff_text(entry.help)), std::string::npos) << entry.name;
   }
   // The options in the tables' order: /? first, the lawn colours' heading before /R.
   EXPECT_LT(page.find("\\fB/?\\fR"), page.find("\\fB/X\\fR"));
@@ -73,9 +73,19 @@ TEST(ManualPage, ListsEveryOptionOfBothTablesWithItsTexts) {
   EXPECT_LT(page.find("\\fB/D\\fI#"), page.find("Couleurs personnalis"));
 }
 
+TEST(ManualPage, LeavesOutTheHostOptionsOfPartsNotLinked) {
+  const std::string page = manual_page(page_template, "1", "today", HostParts{});
+  for (const HostOptionEntry& entry : host_option_table()) {
+    const std::string tag = ".TP\n\\fB" + roff_text(entry.name) + "\\fR";
+    EXPECT_EQ(page.find(tag) != std::string::npos, entry.needs == HostPart::always) << entry.name;
+  }
+}
+
 TEST(ManualPage, AnUnknownMarkerIsAnError) {
-  EXPECT_THROW(manual_page("@SHOW_OPTIONS@\n.SH @AUTHOR@\n", "1", "today"), std::invalid_argument);
-  EXPECT_EQ(manual_page("mail\\(at sign @ here\n", "1", "today"), "mail\\(at sign @ here\n");
+  EXPECT_THROW(manual_page("@SHOW_OPTIONS@\n.SH @AUTHOR@\n", "1", "today", every_part),
+               std::invalid_argument);
+  EXPECT_EQ(manual_page("mail\\(at sign @ here\n", "1", "today", every_part),
+            "mail\\(at sign @ here\n");
 }
 
 }  // namespace

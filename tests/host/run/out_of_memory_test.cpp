@@ -12,6 +12,7 @@
 
 #include "host/cli/host_command_line.hpp"
 #include "host/run/run.hpp"
+#include "host/run/run_parts.hpp"
 #include "support/failing_allocation.hpp"
 #include "support/test_files.hpp"
 
@@ -33,7 +34,7 @@ class OutOfMemoryRun : public ::testing::Test {
     const std::string shot = "--screenshot=30:" + (dir_ / "s.png").string();
     const std::vector<std::string_view> args = {
         "--headless", "--clock=12:00:00", trace, record, shot, "/X/D1"};
-    return run(read_host_command_line(args));
+    return run(read_host_command_line(args, linked_parts.offered()));
   }
 
   std::vector<std::string> files_left() const {

@@ -1,0 +1,26 @@
+// The values of host options as the user types them, and the host error of a bad one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sundotte {
+
+// The host error of a bad host option: `option` as it was written, and why.
+[[noreturn]] void bad_option(std::string_view option, std::string_view why);
+
+// A whole decimal number of digits only, as it fits 32 bits.
+std::optional<std::uint32_t> read_count(std::string_view text);
+
+// "HH:MM:SS" or "HH:MM:SS.CC" as hundredths since midnight; nothing when malformed.
+std::optional<std::uint32_t> read_time_of_day(std::string_view text);
+
+// A word value as the user may type it: in any case, as the show's own options.
+std::string lower_case(std::string_view text);
+
+// The extension of `path`, in small letters: ".gif".
+std::string extension_of(std::string_view path);
+
+}  // namespace sundotte
