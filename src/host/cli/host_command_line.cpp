@@ -31,18 +31,53 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, const HostP
   entry.read(options, option, argument.value_or(""));
 }
 
+// The window a screen saver daemon hands its module: with --root, or alone when no other
+// window is asked for. A module draws for ever, by default the lawn for five minutes a show.
+void take_saver_window(HostOptions& options, const std::set<std::string_view>& seen,
+                       const HostParts& parts, std::optional<std::string_view> saver_window_env) {
+  const bool root = seen.contains("--root");
+  if (root && seen.contains("--window-id"))
+    bad_option("--root", "draws into one window only, not with --window-id");
+  const bool from_env =
+      saver_window_env && parts.window && !options.headless && (root || !options.saver_window);
+  if (from_env) {
+    options.saver_window = read_window_id(*saver_window_env);
+    if (!options.saver_window)
+      bad_option("XSCREENSAVER_WINDOW=" + std::string(*saver_window_env), window_id_expected);
+  }
+  if (!options.saver_window) return;
+  for (std::string_view alone : {"--headless", "--scale", "--fullscreen"}) {
+    if (seen.contains(alone))
+      bad_option(alone, "not with a screen saver's window (--window-id, --root)");
+  }
+  options.forever = true;
+  if (options.tail.empty()) options.tail = "/X/D300";
+}
+
 }  // namespace
 
-HostOptions read_host_command_line(std::span<const std::string_view> args, const HostParts& parts) {
+HostOptions read_host_command_line(std::span<const std::string_view> args, const HostParts& parts,
+                                   std::optional<std::string_view> saver_window_env) {
   HostOptions options;
   std::set<std::string_view> seen;
   std::string tail;
+  std::string module_word;  // a screen saver module's word, as the host option it is
   bool host_options_end = false;
   bool first_word = true;
-  for (std::string_view arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
     if (!host_options_end && arg == "--") {
       host_options_end = true;
       continue;
+    }
+    if (!host_options_end && first_word) {
+      if (arg == "-root") {
+        arg = "--root";
+      } else if (arg == "-window-id" || arg == "--window-id") {
+        if (i + 1 == args.size()) bad_option(arg, "needs ID, as in -window-id 0x1a00007");
+        module_word = "--window-id=" + std::string(args[++i]);
+        arg = module_word;
+      }
     }
     if (!host_options_end && arg.starts_with("--")) {
       std::size_t equals = arg.find('=');
@@ -62,7 +97,12 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
   if (!options.keys.empty() && !options.headless) {
     bad_option("--keys", "presses keys only with --headless");
   }
+  // Only a key ends an endless run, and headless only --keys presses one.
+  if (options.forever && options.headless && options.keys.empty()) {
+    bad_option("--forever", "with --headless ends only at a key: give --keys=T");
+  }
   options.tail = tail.substr(std::min(tail.find_first_not_of(' '), tail.size()));
+  take_saver_window(options, seen, parts, saver_window_env);
   return options;
 }
 

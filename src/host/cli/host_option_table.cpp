@@ -135,9 +135,19 @@ void read_pace(HostOptions& options, std::string_view option, std::string_view v
   options.pace = pace;
 }
 
+void read_window_id_option(HostOptions& options, std::string_view option, std::string_view value) {
+  options.saver_window = read_window_id(value);
+  if (!options.saver_window) bad_option(option, window_id_expected);
+}
+
+// The root window, unless XSCREENSAVER_WINDOW names another (the command line's end).
+void read_root(HostOptions& options, std::string_view /*option*/, std::string_view /*value*/) {
+  options.saver_window = 0;
+}
+
 using enum HostPart;
 
-constexpr std::array<HostOptionEntry, 15> table{{
+constexpr std::array<HostOptionEntry, 18> table{{
     {"--help", "", "host usage on stdout (the show's own help is /?)", always, false,
      set<&HostOptions::help>},
     {"--version", "", "version line", always, false, set<&HostOptions::version>},
@@ -180,6 +190,18 @@ constexpr std::array<HostOptionEntry, 15> table{{
      "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
      "clock moving on meanwhile) or N times the period pace",
      always, false, read_pace},
+    {"--forever", "",
+     "play the show again and again, a short black pause between shows, each with the scene of "
+     "its time of day unless /S is given",
+     always, false, set<&HostOptions::forever>},
+    {"--window-id", "ID",
+     "as a screen saver module (also -window-id ID): draw into the X window ID, take no keys and "
+     "play for ever (the tail by default /X/D300)",
+     window, false, read_window_id_option},
+    {"--root", "",
+     "as --window-id (also -root), into the window that XSCREENSAVER_WINDOW names, or else the "
+     "root window",
+     window, false, read_root},
 }};
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "host/headless/headless_host.hpp"
 #include "host/run/output_paths.hpp"
 #include "host/run/run_parts.hpp"
+#include "host/run/show_after_show.hpp"
 #include "host/trace/captures.hpp"
 #include "host/trace/is_terminal.hpp"
 #include "host/trace/signals.hpp"
@@ -107,8 +108,12 @@ int play_with_captures(const HostOptions& options) {
     window = linked_parts.open_window(options, captures);
   }
   HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
-  Machine machine(host, captures, options.pace);
-  ProgramExit end = play_show(machine, options.tail);
+  // A machine a show: each starts as the program does.
+  std::optional<Machine> machine;
+  ProgramExit end = play_show(machine.emplace(host, captures, options.pace), options.tail);
+  while (options.forever && next_show_follows(*machine, end)) {
+    end = play_next_show(machine.emplace(host, captures, options.pace), options.tail);
+  }
   // A window that could not open: the show never began, and no output is written (the
   // files already there stay as they were).
   if (window && !window->opened() && end.status != 0) {
@@ -117,7 +122,7 @@ int play_with_captures(const HostOptions& options) {
   }
   // The window shows the last text screen a moment and closes before the outputs are written.
   if (window) {
-    end.status = window->program_ends(machine.display(), end.status);
+    end.status = window->program_ends(machine->display(), end.status);
     window.reset();
   }
   if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
@@ -126,7 +131,7 @@ int play_with_captures(const HostOptions& options) {
   report(end.message);
   try {
     captures.event("exit", std::to_string(end.status));
-    captures.finish(machine.display(), end.status);
+    captures.finish(machine->display(), end.status);
   } catch (const ProgramExit& failure) {
     // One line says why a run failed: an output that fails after the run has failed
     // (the disk that filled) is its consequence.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "display/program_exit.hpp"
@@ -43,18 +44,22 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
   return texels;
 }
 
+// The window, its id as X tools write it: "X window 0x1a00007", or "root window".
+std::string window_name(std::uint32_t id) {
+  if (id == 0) return "root window";
+  std::array<char, 16> hex{};
+  std::snprintf(hex.data(), hex.size(), "0x%x", static_cast<unsigned>(id));
+  return std::string("X window ") + hex.data();
+}
+
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
-  windowed_size_ =
-      window_size(window_scale(options.scale, usable_display_size(), four_three_), four_three_);
-  const Size size = windowed_size_;
-  // Hidden until its first picture: the renderer may take a moment to choose.
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 size.width, size.height, flags));
-  if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
+  if (options.saver_window) {
+    draw_into(*options.saver_window);
+  } else {
+    open_own(options);
+  }
   renderer_.reset(make_renderer(window_.get()));
   if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
@@ -64,7 +69,35 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
                       SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
     SDL_EventState(type, SDL_IGNORE);
   }
+  // A screen saver takes no keys: the daemon ends it when the user comes back.
+  if (options.saver_window) SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
   watch_x_events();
+}
+
+void WindowPresenter::open_own(const HostOptions& options) {
+  windowed_size_ =
+      window_size(window_scale(options.scale, usable_display_size(), four_three_), four_three_);
+  const Size size = windowed_size_;
+  // Hidden until its first picture: the renderer may take a moment to choose.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, flags));
+  if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+void WindowPresenter::draw_into(std::uint32_t id) {
+  const std::optional<std::uint32_t> window = foreign_window(id);
+  if (!window) host_error("there is no " + window_name(id) + " to draw into");
+  // GL where the window's visual takes it; SDL cannot make the window anew for it.
+  SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+  window_.reset(SDL_CreateWindowFrom(reinterpret_cast<const void*>(std::uintptr_t{*window})));
+  if (!window_) {
+    host_error("cannot draw into the " + window_name(id) + ": " + SDL_GetError());
+  }
+  // Its owner has shown it, and sizes it.
+  shown_ = true;
+  watch_foreign_window(window_.get());
 }
 
 void WindowPresenter::present(ShownPicture picture) {

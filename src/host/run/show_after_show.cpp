@@ -1,0 +1,25 @@
+#include "host/run/show_after_show.hpp"
+
+#include "frame/play_show.hpp"
+
+namespace sundotte {
+
+bool next_show_follows(const Machine& machine, const ProgramExit& end) {
+  return end.status == 0 && machine.ended() && machine.display().graphics_used &&
+         machine.keyboard().keys_taken() == 0;
+}
+
+ProgramExit play_next_show(Machine& machine, const std::string& tail) {
+  // A fresh machine shows the empty text screen: black.
+  try {
+    for (int tick = 0; tick < ticks_between_shows; ++tick) {
+      machine.timer_seconds();  // the wait counts from the clock as it stands
+      machine.sleep_until_next_tick();
+    }
+  } catch (const ProgramExit& end) {
+    return end;
+  }
+  return play_show(machine, tail);
+}
+
+}  // namespace sundotte
