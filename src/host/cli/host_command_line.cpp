@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "display/program_exit.hpp"
 #include "host/cli/host_option_values.hpp"
+#include "host/cli/printable.hpp"
 
 namespace sundotte {
 
@@ -42,8 +44,10 @@ void take_saver_window(HostOptions& options, const std::set<std::string_view>& s
       saver_window_env && parts.window && !options.headless && (root || !options.saver_window);
   if (from_env) {
     options.saver_window = read_window_id(*saver_window_env);
-    if (!options.saver_window)
-      bad_option("XSCREENSAVER_WINDOW=" + std::string(*saver_window_env), window_id_expected);
+    if (!options.saver_window) {
+      host_error("the window XSCREENSAVER_WINDOW names, " + printable(*saver_window_env) + ", " +
+                 std::string(window_id_expected));
+    }
   }
   if (!options.saver_window) return;
   for (std::string_view alone : {"--headless", "--scale", "--fullscreen"}) {
