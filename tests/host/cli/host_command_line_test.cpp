@@ -20,7 +20,7 @@ HostOptions read(std::vector<std::string_view> args, const HostParts& parts = ev
 
 // The host error's one line, or "" when the arguments were taken.
 std::string error_of(std::vector<std::string_view> args, const HostParts& parts = every_part) {
-  std::string line = testing::host_error_of([&] { read(args, parts); });
+  std::string line = test::host_error_of([&] { read(args, parts); });
   EXPECT_EQ(line.find('\n'), std::string::npos);
   return line;
 }
@@ -254,7 +254,7 @@ TEST(HostCommandLine, ReadsTheScreenSaverModulesWords) {
   };
   for (const Bad& c : bad) {
     const std::string line =
-        testing::host_error_of([&] { read_host_command_line(c.args, every_part, c.env); });
+        test::host_error_of([&] { read_host_command_line(c.args, every_part, c.env); });
     EXPECT_NE(line.find(c.says), std::string::npos) << "line: " << line << "; wanted: " << c.says;
   }
   EXPECT_TRUE(read({"--headless", "--forever", "--keys=50000", "/X/D1"}).forever);
