@@ -196,7 +196,7 @@ constexpr std::array<HostOptionEntry, 18> table{{
      always, false, set<&HostOptions::forever>},
     {"--window-id", "ID",
      "as a screen saver module (also -window-id ID): draw into the X window ID, take no keys and "
-     "play for ever (the tail by default /X/D300)",
+     "play for ever, the tail after /X/D300",
      window, false, read_window_id_option},
     {"--root", "",
      "as --window-id (also -root), into the window that XSCREENSAVER_WINDOW names, or else the "

@@ -209,18 +209,27 @@ TEST(HostCommandLine, ReadsTheScreenSaverModulesWords) {
   };
   const std::vector<Case> cases = {
       {{"--window-id=0x1a00007"}, {}, 0x1a00007, "/X/D300"},
-      {{"--window-id=27262983", "/S2/D60"}, {}, 27262983, "/S2/D60"},
-      {{"-window-id", "0x1A00007", "/T1"}, {}, 0x1a00007, "/T1"},
+      {{"--window-id=27262983", "/S2/D60"}, {}, 27262983, "/X/D300 /S2/D60"},
+      {{"-window-id", "0x1A00007", "/T1"}, {}, 0x1a00007, "/X/D300 /T1"},
       {{"--window-id", "0x1a00007"}, "0x400008", 0x1a00007, "/X/D300"},
       {{"-root"}, {}, 0, "/X/D300"},
-      {{"--root", "--pace=period", "/S3"}, {}, 0, "/S3"},
+      {{"--root", "--pace=period", "/S3"}, {}, 0, "/X/D300 /S3"},
+      // The show's options as the settings dialog writes them, after the defaults.
+      {{"--root", "-S", "2", "--pace=period", "-D", "60", "-T", "3", "-R", "8"},
+       {},
+       0,
+       "/X/D300/S2/D60/T3/R8"},
+      {{"-S", "1", "-X"}, "0x400008", 0x400008, "/X/D300/S1/X"},
       {{"-root"}, "0x400008", 0x400008, "/X/D300"},
       {{}, "0x400008", 0x400008, "/X/D300"},
-      {{"/S1"}, "4194312", 0x400008, "/S1"},
+      {{"/S1"}, "4194312", 0x400008, "/X/D300 /S1"},
       {{"--headless", "--keys=9", "/X/D1"}, "0x400008", std::nullopt, "/X/D1"},
       // After the tail's first word, and after "--", they are the tail's.
       {{"/X", "-root"}, {}, std::nullopt, "/X -root"},
       {{"--", "-window-id", "5"}, {}, std::nullopt, "-window-id 5"},
+      // Not a module: the switches are the tail's words, as they always were.
+      {{"-S", "2", "--clock=12:00:00", "/X"}, {}, std::nullopt, "-S 2 /X"},
+      {{"-X"}, {}, std::nullopt, "-X"},
   };
   for (const Case& c : cases) {
     const HostOptions options = read_host_command_line(c.args, every_part, c.env);
