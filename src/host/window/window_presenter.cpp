@@ -106,7 +106,10 @@ void WindowPresenter::draw_into(std::uint32_t id) {
   if (!window) host_error("there is no " + window_name(id) + " to draw into");
   // GL where the window's visual takes it; SDL cannot make the window anew for it.
   SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
-  window_.reset(SDL_CreateWindowFrom(reinterpret_cast<const void*>(std::uintptr_t{*window})));
+  // SDL takes an X window's id as the pointer's value.
+  const auto* data = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+      std::uintptr_t{*window});
+  window_.reset(SDL_CreateWindowFrom(data));
   if (!window_) {
     host_error("cannot draw into the " + window_name(id) + ": " + SDL_GetError());
   }
