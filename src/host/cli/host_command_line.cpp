@@ -43,9 +43,9 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, const HostP
 // window is asked for. A module draws for ever.
 void take_saver_window(HostOptions& options, const std::set<std::string_view>& seen,
                        const HostParts& parts, std::optional<std::string_view> saver_window_env) {
-  const bool root = seen.contains("--root");
-  if (root && seen.contains("--window-id"))
-    bad_option("--root", "draws into one window only, not with --window-id");
+  // The settings dialog's preview gives its own window after the module's --root.
+  const bool root = seen.contains("--root") && !options.saver_window;
+  if (root) options.saver_window = 0;
   const bool from_env =
       saver_window_env && parts.window && !options.headless && (root || !options.saver_window);
   if (from_env) {
@@ -99,7 +99,7 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
     if (!host_options_end && tail.empty()) {
       if (arg == "-root") {
         arg = "--root";
-      } else if (arg == "-window-id" || arg == "--window-id") {
+      } else if (arg == "-window-id") {
         if (i + 1 == args.size()) bad_option(arg, "needs ID, as in -window-id 0x1a00007");
         module_word = "--window-id=" + std::string(args[++i]);
         arg = module_word;
@@ -112,6 +112,11 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
         }
         continue;
       }
+    }
+    if (!host_options_end && arg == "--window-id") {
+      if (i + 1 == args.size()) bad_option(arg, "needs ID, as in --window-id=0x1a00007");
+      module_word = "--window-id=" + std::string(args[++i]);
+      arg = module_word;
     }
     if (!host_options_end && arg.starts_with("--")) {
       std::size_t equals = arg.find('=');

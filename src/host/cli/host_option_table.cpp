@@ -136,10 +136,8 @@ void read_window_id_option(HostOptions& options, std::string_view option, std::s
   if (!options.saver_window) bad_option(option, window_id_expected);
 }
 
-// The root window, unless XSCREENSAVER_WINDOW names another (the command line's end).
-void read_root(HostOptions& options, std::string_view /*option*/, std::string_view /*value*/) {
-  options.saver_window = 0;
-}
+// Read at the command line's end, with --window-id and XSCREENSAVER_WINDOW.
+void read_root(HostOptions& /*options*/, std::string_view /*option*/, std::string_view /*value*/) {}
 
 using enum HostPart;
 using enum HostGroup;

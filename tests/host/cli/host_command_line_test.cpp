@@ -278,6 +278,10 @@ TEST(HostCommandLine, ReadsTheScreenSaverModulesWords) {
       {{"--window-id=27262983", "/S2/D60"}, {}, 27262983, "/X/D300 /S2/D60"},
       {{"-window-id", "0x1A00007", "/T1"}, {}, 0x1a00007, "/X/D300 /T1"},
       {{"--window-id", "0x1a00007"}, "0x400008", 0x1a00007, "/X/D300"},
+      // The settings dialog's preview: its window after the module's --root, the tail's.
+      {{"--root", "-T", "3", "--window-id", "0x2a"}, "0x2a", 0x2a, "/X/D300/T3"},
+      {{"--window-id=7", "--root", "/S2"}, "0x400008", 7, "/X/D300 /S2"},
+      {{"--root", "/S2", "--window-id", "0x2a"}, {}, 0x2a, "/X/D300 /S2"},
       {{"-root"}, {}, 0, "/X/D300"},
       {{"--root", "--pace=period", "/S3"}, {}, 0, "/X/D300 /S3"},
       // The show's options as the settings dialog writes them, after the defaults.
@@ -321,7 +325,6 @@ TEST(HostCommandLine, ReadsTheScreenSaverModulesWords) {
       {{"--window-id"}, {}, "--window-id: needs ID"},
       {{"-root"}, "root", "XSCREENSAVER_WINDOW names, root, expects an X window id"},
       {{}, "\x1b[2J", "the window XSCREENSAVER_WINDOW names, \\x1B[2J, expects"},
-      {{"--root", "--window-id=5"}, {}, "not with --window-id"},
       {{"-root", "--fullscreen"}, {}, "--fullscreen: not with a screen saver's window"},
       {{"--window-id=5", "--scale=2"}, {}, "--scale: not with a screen saver's window"},
       {{"--window-id=5", "--headless"}, {}, "--headless: not with a screen saver's window"},
