@@ -6,6 +6,7 @@ set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
     host/run/output_paths.cpp
+    host/run/show_after_show.cpp
     host/web/linked_parts.cpp)
 list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
 add_executable(sundotte-headless ${WEB_SOURCES})
