@@ -3,7 +3,8 @@
 # server of its own, with a settings file that names only this module. Activated, the
 # screen shows the lawn as the headless screenshots of the animation show it (a screen of
 # whole blocks, 960 x 720, the 4:3 box all of it); deactivated, the daemon ends the
-# module within a second, with the status of SIGTERM, and the module has written nothing.
+# module within a second, with the status of SIGTERM, and the module has written nothing
+# but the trace it was asked for.
 # The daemon runs no module as root: run by root, the daemon and its module run as nobody.
 # The daemon's graphics process does not wait for the module it ends: the test, a
 # subreaper, does, and reads its status.
@@ -42,7 +43,7 @@ fi
 cat >"$home/.xscreensaver" <<SETTINGS
 mode: one
 selected: 0
-programs: $module_dir/sundotte --root --clock=12:00:00 -S 1 \n
+programs: $module_dir/sundotte --root --clock=12:00:00 --trace=$home/trace.txt -S 1 \n
 timeout: 1:00:00
 cycle: 0:00:00
 lock: False
@@ -107,12 +108,19 @@ echo "the screen shows the lawn of tick $best_tick"
 
 as_daemon_user xscreensaver-command -deactivate >/dev/null
 asked="$(now)"
+asked_by="$(latest_tick_at "$asked")"
+# A second, or more where a sanitizer's leak check runs at the exit.
+limit=1
+! ldd "$binary" | grep -q libasan || limit=30
 while kill -0 "$module_pid" 2>/dev/null; do
-  ! past "$asked" 1 || fail "the module still runs a second after the deactivation"
+  ! past "$asked" "$limit" || fail "the module still runs $limit s after the deactivation"
   sleep 0.01
 done
 took="$(awk -v a="$asked" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
 echo "deactivated: the module gone after $took s"
+read -r end_tick end_kind end_status <<<"$(trace_end "$home/trace.txt")"
+[ "$end_kind $end_status" = "exit 143" ] || fail "the trace ends with: $(trace_end "$home/trace.txt")"
+[ "$end_tick" -le "$((asked_by + 2))" ] || fail "ended at tick $end_tick, asked by tick $asked_by"
 module_pid_ended="$module_pid"
 module_pid=""
 waited="$(now)"
@@ -123,6 +131,6 @@ done
 echo "the module ended: $ended"
 [ "$ended" = "exit $((128 + 15))" ] || fail "the module ended: $ended, not exit $((128 + 15))"
 left="$(find "$home" "$module_dir" -mindepth 1 -not -name .xscreensaver -not -name daemon.log \
-  -not -name sundotte -not -name sundotte-window.so)"
+  -not -name trace.txt -not -name sundotte -not -name sundotte-window.so)"
 [ -z "$left" ] || fail "files left: $left"
 echo "PASS"

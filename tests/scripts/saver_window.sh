@@ -49,12 +49,19 @@ shows_tick_in_box() {
   [ "$differing" = 0 ] && [ "$bars" = 0 ]
 }
 
-# Waits (a minute at most) until the module has gone and sets `status`; says how long
-# it took from MOMENT.
-wait_gone() {
-  local from="$1"
+# Waits (a minute at most) until the module has gone and sets `status`. It must have
+# ended within the tick of MOMENT or the next, as its trace TRACE says, and gone within
+# a second of it (a sanitizer's leak check at the exit may take longer).
+gone_at_once() {
+  local from="$1" trace="$2" by end_tick took limit=1
+  by="$(latest_tick_at "$from")"
   wait_show
   took="$(awk -v a="$from" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
+  echo "status $status after $took s"
+  read -r end_tick _ <<<"$(trace_end "$trace")"
+  [ "$end_tick" -le "$((by + 2))" ] || fail "ended at tick $end_tick, after tick $by"
+  ! ldd "$binary" | grep -q libasan || limit=30
+  awk -v t="$took" -v l="$limit" 'BEGIN { exit !(t < l) }' || fail "the module took $took s to go"
 }
 
 start_module --clock=12:00:00 --trace="$work/trace.txt" --window-id="$window"
@@ -62,11 +69,9 @@ xdotool key --window "$window" space 2>/dev/null
 shot_until credits 400 shows_tick_in_box 54
 echo destroy >&7
 until grep -q destroyed "$work/window.out"; do sleep 0.01; done
-destroyed="$(now)"
-wait_gone "$destroyed"
-echo "the window destroyed: status $status after $took s"
+echo -n "the window destroyed: "
+gone_at_once "$(now)" "$work/trace.txt"
 [ "$status" -eq 0 ] || fail "the window destroyed: status $status"
-awk -v t="$took" 'BEGIN { exit !(t < 1) }' || fail "the module took $took s to go"
 grep -q ' poll 32$' "$work/trace.txt" && fail "the module took a key"
 [ "$(trace_end "$work/trace.txt" | cut -d' ' -f2-)" = "exit 0" ] ||
   fail "the trace ends with: $(trace_end "$work/trace.txt")"
@@ -78,14 +83,12 @@ python3 "$scripts/plain_window.py" 1200x720 <"$work/window2.in" >"$work/window2.
 exec 7>"$work/window2.in"
 until [ -s "$work/window2.out" ]; do sleep 0.025; done
 window="$(head -n 1 "$work/window2.out")"
-XSCREENSAVER_WINDOW="$window" start_module --clock=12:00:00 -root
+XSCREENSAVER_WINDOW="$window" start_module --clock=12:00:00 --trace="$work/trace2.txt" -root
 shot_until credits 400 shows_tick_in_box 54
 kill -TERM "$show_pid"
-sent="$(now)"
-wait_gone "$sent"
-echo "SIGTERM: status $status after $took s"
+echo -n "SIGTERM: "
+gone_at_once "$(now)" "$work/trace2.txt"
 [ "$status" -eq $((128 + 15)) ] || fail "SIGTERM: status $status"
-awk -v t="$took" 'BEGIN { exit !(t < 1) }' || fail "the module took $took s to go"
 [ -z "$(left_temporaries)" ] || fail "the module left $(left_temporaries)"
 exec 7>&-
 until grep -q destroyed "$work/window2.out"; do sleep 0.01; done
