@@ -51,7 +51,8 @@ int BrowserHost::program_ends(const DisplayState& display, int status) {
 
 void BrowserHost::end_passed_ticks(const DisplayState& display) {
   const std::uint64_t passed = clock_.ticks_since_start();
-  for (; ended_ < passed; ++ended_) captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
+  for (; ended_ < passed; ++ended_)
+    captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
 }
 
 void BrowserHost::take_keys(Keyboard& keys) {

@@ -5,8 +5,8 @@
 namespace sundotte {
 
 const HostRow* chosen_host(HostTable hosts, const HostOptions& options) {
-  const auto row = std::find_if(hosts.begin(), hosts.end(),
-                                [&](const HostRow& r) { return r.chosen(options); });
+  const auto row =
+      std::find_if(hosts.begin(), hosts.end(), [&](const HostRow& r) { return r.chosen(options); });
   return row != hosts.end() ? &*row : nullptr;
 }
 

@@ -16,9 +16,7 @@ struct RunParts {
   // Adds the recorders the options ask for to the captures.
   void (*add_recorders)(Captures& captures, const HostOptions& options);
 
-  HostParts offered() const {
-    return {links(hosts, HostPart::window), add_recorders != nullptr};
-  }
+  HostParts offered() const { return {links(hosts, HostPart::window), add_recorders != nullptr}; }
 };
 
 // The parts this program links: host/run/linked_parts.cpp, or the WebAssembly build's

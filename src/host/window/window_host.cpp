@@ -128,7 +128,8 @@ WindowHost::Window& WindowHost::open() {
 
 void WindowHost::end_passed_ticks(const DisplayState& display) {
   const std::uint64_t passed = window_->clock.ticks_since_start();
-  for (; ended_ < passed; ++ended_) captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
+  for (; ended_ < passed; ++ended_)
+    captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
 }
 
 void WindowHost::present_if_changed(const DisplayState& display) {

@@ -11,9 +11,9 @@
 
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
+#include "host/play/run_host.hpp"
 #include "host/realtime/picture_watch.hpp"
 #include "host/realtime/real_clock.hpp"
-#include "host/play/run_host.hpp"
 
 namespace sundotte {
 

@@ -18,8 +18,8 @@ TEST(EndlessAnimationStop, StopsOnlyAnAnimationThatNoKeyStillToComeCanEnd) {
     bool stopped;
   };
   for (const Case& c : {
-           Case{{}, 40, true, false},       // /D ends it
-           Case{{}, 40, false, true},       // nothing will
+           Case{{}, 40, true, false},         // /D ends it
+           Case{{}, 40, false, true},         // nothing will
            Case{{90, 10}, 40, false, false},  // the key of tick 90 is still to come
            Case{{10, 40}, 40, false, true},   // every key has come, that of tick 40 too
        }) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/program_exit.hpp"
@@ -68,8 +70,9 @@ class PlayTest : public ::testing::Test {
     options.headless = headless;
     options.clock_hundredths = 0;
     options.tail = tail;
-    return play(options, hosts_, captures_,
-                {[this](const std::string& message) { said_.push_back(message); }, own_fault});
+    return play(
+        options, hosts_, captures_,
+        {[this](const std::string& message) { said_.push_back(message); }, std::move(own_fault)});
   }
 
   static std::unique_ptr<RunHost> open_scripted(const HostOptions&, Captures& captures) {
@@ -141,7 +144,9 @@ TEST_F(PlayTest, AnOutputThatFailsIsSaidOnlyWhenNothingElseWas) {
   said_.clear();
   // The output fails because the run failed first: its one line is the run's.
   EXPECT_EQ(play_show("/?", false,
-                      [] { return std::optional(ProgramExit{exit_host_error, "stdout closed"}); }),
+                      [] {
+                        return std::optional(ProgramExit{exit_host_error, "stdout closed"});
+                      }),
             exit_host_error);
   EXPECT_EQ(said_, std::vector<std::string>{"stdout closed"});
 }
