@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/run/show_after_show.hpp"
+#include "host/play/show_after_show.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
 #include "support/help_text.hpp"
 #include "support/opening_trace.hpp"

@@ -1,4 +1,4 @@
-#include "host/run/show_after_show.hpp"
+#include "host/play/show_after_show.hpp"
 
 #include "frame/play_show.hpp"
 
