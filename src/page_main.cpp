@@ -21,6 +21,8 @@ int main() {
   using namespace sundotte;
   const PageOptions options = read_page_query(page_query());
   for (const std::string& note : options.notes) add_page_note(note);
+  if (options.english_subtitles) show_page_subtitles();
+  if (options.pace) say_page_paced(*options.pace);
   for (const HelpLine& line : help_screen()) {
     add_page_help_line(cp437_to_utf8(line.text), static_cast<std::uint8_t>(line.attribute));
   }
@@ -33,7 +35,7 @@ int main() {
   HostPort& host = options.virtual_clock ? static_cast<HostPort&>(virtual_host.emplace(
                                                start_tick(hundredths), options.keys, captures))
                                          : browser_host.emplace(hundredths, captures);
-  Machine machine(host, captures);
+  Machine machine(host, captures, options.pace);
   const ProgramExit end = play_show(machine, options.tail);
   if (virtual_host) virtual_host->program_ends(machine.display());
   if (browser_host) browser_host->program_ends(machine.display());

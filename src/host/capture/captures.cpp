@@ -27,6 +27,14 @@ void Captures::terminal_print(std::string_view cp437, std::uint8_t attribute, bo
   for (const auto& sink : sinks_) sink->terminal_print(cp437, attribute, line_break);
 }
 
+void Captures::graphics_print(std::string_view cp437) {
+  for (const auto& sink : sinks_) sink->graphics_print(elapsed_, cp437);
+}
+
+void Captures::shown_page_cleared() {
+  for (const auto& sink : sinks_) sink->shown_page_cleared(elapsed_);
+}
+
 void Captures::tick_ends(const DisplayState& display) {
   // Rendering the picture costs more than a tick of the show: only when someone looks.
   if (any_wants_pictures(sinks_)) {

@@ -10,6 +10,7 @@
 #include "frame/show_options.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
+#include "intro/tale_in_english.hpp"
 
 namespace sundotte {
 namespace {
@@ -40,7 +41,9 @@ const std::string page_template =
     ".SH HOST OPTIONS\n"
     "@HOST_OPTIONS@\n"
     ".SH EXAMPLES\n"
-    "@SHOW_EXAMPLES@\n";
+    "@SHOW_EXAMPLES@\n"
+    ".SH THE TALE IN ENGLISH\n"
+    "@TALE_IN_ENGLISH@\n";
 
 constexpr HostParts every_part{.window = true, .recording = true};
 
@@ -78,6 +81,18 @@ TEST(ManualPage, LeavesOutTheHostOptionsOfPartsNotLinked) {
   for (const HostOptionEntry& entry : host_option_table()) {
     const std::string tag = ".TP\n\\fB" + roff_text(entry.name) + "\\fR";
     EXPECT_EQ(page.find(tag) != std::string::npos, entry.needs == HostPart::always) << entry.name;
+  }
+}
+
+TEST(ManualPage, GivesTheTaleInEnglishLineByLineInTheShowsOrder) {
+  const std::string page = manual_page(page_template, "1", "today", every_part);
+  std::size_t at = page.find(".SH THE TALE IN ENGLISH\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const TaleLine& line : tale_in_english()) {
+    std::string french = cp437_to_utf8(line.french);
+    french.erase(french.find_last_not_of(' ') + 1);
+    at = page.find(".TP\n\\fI" + roff_text(french) + "\\fR\n" + roff_text(line.english) + "\n", at);
+    ASSERT_NE(at, std::string::npos) << line.english;
   }
 }
 
