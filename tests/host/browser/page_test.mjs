@@ -332,7 +332,7 @@ test("a shared link shows a title, a description, a preview and an icon", async 
     assert.ok(head[name]?.length > 0, `${name} is given`);
   }
   for (const [name, width, height] of [[head["og:image"], 640, 480], [head.icon, 32, 32],
-    [head["apple-touch-icon"], 192, 192]]) {
+    [head["apple-touch-icon"], 256, 256]]) {
     const response = await fetch(new URL(name, `${origin}/index.html`));
     assert.equal(response.status, 200, `${name} is there`);
     const picture = decodePng(Buffer.from(await response.arrayBuffer()));
