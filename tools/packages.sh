@@ -44,8 +44,11 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
-  man-db desktop-file-utils appstream clang-format clang-tidy ffmpeg
+  man-db desktop-file-utils appstream clang-format clang-tidy-22 ffmpeg
 )
+
+# What the fuzz targets need besides: clang, and libFuzzer from clang's runtime libraries.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
 web_packages=(emscripten nodejs)
@@ -92,6 +95,18 @@ JS
 # What making the Debian package and checking it needs besides the build's: the build
 # flags and dpkg-shlibdeps, and lintian.
 package_packages=(dpkg-dev lintian)
+
+# All that CI's checks need (the fuzz targets, the package, the README's test command),
+# installed in one apt-get: one update and one round of the packages' triggers, where each
+# tool alone would run its own. npm comes with node unless node is Debian's.
+install_ci_packages() {
+  local npm=()
+  if ! command -v npm >/dev/null; then
+    npm=(npm)
+  fi
+  install_missing_packages "${build_packages[@]}" "${fuzz_packages[@]}" "${package_packages[@]}" \
+    "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}" "${npm[@]}"
+}
 
 # The archive this machine installs from: the first deb source apt has.
 apt_mirror() {
