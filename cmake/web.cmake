@@ -65,9 +65,9 @@ endforeach()
 add_custom_target(page-files ALL DEPENDS ${PAGE_FILES})
 add_dependencies(sundotte-page page-files)
 
-# The tests of the machine (which link no host) and of the show code (on the headless
-# host): built with GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run
-# under node.
+# The test folders marked WEB (the machine's, which link no host, and the show code's,
+# on the headless host): built with GoogleTest's sources (Debian's libgtest-dev and
+# libgmock-dev) and run under node.
 if(SUNDOTTE_TESTS)
   enable_testing()
   set(GTEST_SOURCE /usr/src/googletest)
@@ -78,14 +78,5 @@ if(SUNDOTTE_TESTS)
                              ${GTEST_SOURCE}/googletest/include ${GTEST_SOURCE}/googlemock/include
                              PRIVATE ${GTEST_SOURCE}/googletest ${GTEST_SOURCE}/googlemock)
   target_compile_options(web_gtest PRIVATE -O1)  # the framework need not be fast, only quick to build
-  foreach(dir display frame palette intro scene)
-    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
-    add_executable(test_${dir} ${test_sources})
-    target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    sundotte_links(test_${dir} tests_${dir})
-    target_link_libraries(test_${dir} PRIVATE web_gtest)
-    target_link_options(test_${dir} PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1)
-    set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME web.test_${dir} COMMAND node ${CMAKE_BINARY_DIR}/tests/test_${dir}.js)
-  endforeach()
+  sundotte_test_folders()
 endif()
