@@ -3,7 +3,7 @@
 # /usr), then run from there with the build and source folders hidden in a private
 # mount namespace: the headless show's trace is the golden one. The manual page renders
 # without a warning, the desktop entry and the metainfo validate, and each icon has the
-# size of its folder.
+# size of its folder and is drawn for it.
 #
 #   bash install.sh path/to/build/sundotte
 set -euo pipefail
@@ -93,17 +93,27 @@ else
   cat "$work/metainfo.txt"
 fi
 
-icons=0
-for folder in "$share"/icons/hicolor/*x*; do
-  size="${folder##*/}"
-  actual="$(identify -format '%wx%h' "$folder/apps/sundotte.png" 2>&1)" || actual="unreadable"
-  [ "$actual" = "$size" ] || fail "icon in $size is $actual"
-  icons=$((icons + 1))
+# Each size drawn for itself: the size of its folder, and no two alike once brought to
+# one size (a picture merely scaled would be); and the scalable one.
+icons=()
+for size in 16 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/sundotte.png"
+  actual="$(identify -format '%wx%h' "$png" 2>&1)" || actual="unreadable"
+  [ "$actual" = "${size}x${size}" ] || fail "icon in ${size}x${size} is $actual"
+  icons+=("$png")
 done
-if [ "$icons" -lt 6 ] || [ ! -e "$share/icons/hicolor/16x16" ] || [ ! -e "$share/icons/hicolor/256x256" ]; then
-  fail "$icons icon sizes installed, not 16 to 256"
-else
-  echo "ok   $icons icons, each the size of its folder"
+for ((k = 1; k < ${#icons[@]}; k++)); do
+  smaller="${icons[k - 1]}" larger="${icons[k]}"
+  size="$(identify -format '%w' "$larger")"
+  if [ "$(convert "$smaller" -filter point -resize "${size}x${size}" "$larger" -compose difference \
+    -composite -format '%[fx:maxima]' info:)" = 0 ]; then
+    fail "the icon $larger is the smaller one enlarged"
+  fi
+done
+svg="$share/icons/hicolor/scalable/apps/sundotte.svg"
+if ! xmllint --noout "$svg" 2>"$work/svg.txt" || ! grep -q '<rect ' "$svg"; then
+  fail "the scalable icon: $(cat "$work/svg.txt")"
 fi
+echo "ok   ${#icons[@]} icons, each the size of its folder and drawn for it, and a scalable one"
 
 exit "$failed"
