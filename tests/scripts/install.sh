@@ -31,7 +31,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
   { cat "$work/install.log"; exit 1; }
 
 share="$root/usr/share"
-for path in usr/bin/sundotte usr/share/man/man6/sundotte.6.gz \
+for path in usr/games/sundotte usr/share/man/man6/sundotte.6.gz \
   usr/share/applications/sundotte.desktop \
   usr/share/metainfo/io.github.sundotte.Sundotte.metainfo.xml \
   usr/share/doc/sundotte/README.md usr/share/doc/sundotte/faithful.md \
@@ -52,9 +52,9 @@ env -u LSAN_OPTIONS unshare -m bash -c '
   mount -t tmpfs none "$1"
   [ -d "$2" ] && mount -t tmpfs none "$2"
   [ ! -e "$1/CMakeCache.txt" ] && [ ! -e "$2/CMakeLists.txt" ]
-  "$3/usr/bin/sundotte" --version >"$4/version.txt"
-  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
-  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
+  "$3/usr/games/sundotte" --version >"$4/version.txt"
+  "$3/usr/games/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
+  "$3/usr/games/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
 ' hidden "$build" "$source" "$root" "$work" || status=$?
 if [ "$status" -ne 0 ]; then
   fail "the installed program with the tree hidden ended with status $status"
@@ -64,6 +64,21 @@ elif [ "$(cat "$work/version.txt")" != "sundotte $(sed -n 's/^CMAKE_PROJECT_VERS
   fail "the installed program says '$(cat "$work/version.txt")'"
 else
   echo "ok   the installed program alone: $(cat "$work/version.txt"), the golden trace, a video"
+fi
+
+# Without the video package (apt-get --no-install-recommends): every other recording
+# works, and a video is refused before the show in one line that names the package.
+find "$root/usr" -path '*/lib*/sundotte/sundotte-video.so' -delete
+status=0
+"$root/usr/games/sundotte" --headless --clock=12:00:00 "--record=$work/alone.mp4" /X/D1 \
+  2>"$work/alone.txt" || status=$?
+if [ "$status" -ne 2 ] || [ "$(wc -l <"$work/alone.txt")" -ne 1 ] ||
+  ! grep -q 'package sundotte-video' "$work/alone.txt" || [ -e "$work/alone.mp4" ]; then
+  fail "a video without the video module: status $status, $(cat "$work/alone.txt")"
+elif ! "$root/usr/games/sundotte" --headless --clock=12:00:00 "--record=$work/alone.gif" /X/D1; then
+  fail "a GIF without the video module"
+else
+  echo "ok   without the video module: a GIF, and a video refused in one line"
 fi
 
 page="$share/man/man6/sundotte.6.gz"
