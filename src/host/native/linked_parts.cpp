@@ -2,7 +2,7 @@
 #include "host/headless/headless_host.hpp"
 #include "host/recording/recorders.hpp"
 #include "host/run/run_parts.hpp"
-#include "host/run/window_on_demand.hpp"
+#include "host/native/window_on_demand.hpp"
 
 namespace sundotte {
 
