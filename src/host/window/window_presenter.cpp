@@ -43,6 +43,15 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
   return texels;
 }
 
+// The texels are 0xFFRRGGBB, which both 32-bit formats of SDL read the same. The one of
+// the window's own surface: a renderer that draws on the CPU then scales the texture
+// straight into the window; another format costs it a scale into a buffer of its own
+// and a conversion.
+Uint32 texel_format(SDL_Window* window) {
+  return SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
+                                                                       : SDL_PIXELFORMAT_RGB888;
+}
+
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
@@ -141,7 +150,7 @@ void WindowPresenter::draw() {
   if (fit.width == 0) return;
   const Size size{picture_.width * fit.prescale_x, picture_.height * fit.prescale_y};
   if (!texture_ || size != texture_size_) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+    texture_.reset(SDL_CreateTexture(renderer_.get(), texel_format(window_.get()),
                                      SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
     if (!texture_)
       host_error(std::string("cannot make a texture for the window: ") + SDL_GetError());
