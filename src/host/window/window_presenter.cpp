@@ -49,7 +49,7 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
 // and a conversion.
 Uint32 texel_format(SDL_Window* window) {
   return SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
-                                                                       : SDL_PIXELFORMAT_RGB888;
+                                                                      : SDL_PIXELFORMAT_RGB888;
 }
 
 }  // namespace
