@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "display/program_exit.hpp"
-#include "host/trace/signals.hpp"
-#include "host/trace/time_of_day.hpp"
+#include "host/system/signals.hpp"
+#include "host/system/time_of_day.hpp"
 #include "host/window/sdl_keys.hpp"
 #include "host/window/window_presenter.hpp"
 
@@ -128,11 +128,12 @@ WindowHost::Window& WindowHost::open() {
 
 void WindowHost::end_passed_ticks(const DisplayState& display) {
   const std::uint64_t passed = window_->clock.ticks_since_start();
-  while (captures_.elapsed() < passed) captures_.tick_ends(display);
+  for (; ended_ < passed; ++ended_)
+    captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
 }
 
 void WindowHost::present_if_changed(const DisplayState& display) {
-  const std::uint64_t now = captures_.elapsed();
+  const std::uint64_t now = ended_;
   if (presented_at_ == now) return;
   if (watch_.changed(display)) {
     present(display);
