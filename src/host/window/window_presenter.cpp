@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "display/program_exit.hpp"
@@ -33,15 +34,33 @@ int window_scale(int asked, Size usable, bool four_three) {
   return largest;
 }
 
-// The sixteen attribute colours as texels: 6-bit intensities to 8 bits.
-std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
+// The texels' format: that of the window's own surface, so that a renderer that draws
+// on the CPU scales the texture straight into the window (another format costs it a
+// scale into a buffer of its own and a conversion).
+Uint32 texel_format(SDL_Window* window) {
+  return SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
+                                                                      : SDL_PIXELFORMAT_RGB888;
+}
+
+// The sixteen attribute colours as texels of `format`: 6-bit intensities to 8 bits, and
+// the top byte opaque where it is alpha, 0 where it is unused.
+std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture, Uint32 format) {
+  const std::uint32_t top = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0u;
   std::array<std::uint32_t, 16> texels{};
   for (int a = 0; a < 16; ++a) {
     const Rgb& c = picture.palette[a];
-    texels[a] = 0xFF000000u | std::uint32_t{to_8bit(c.r)} << 16 | std::uint32_t{to_8bit(c.g)} << 8 |
+    texels[a] = top | std::uint32_t{to_8bit(c.r)} << 16 | std::uint32_t{to_8bit(c.g)} << 8 |
                 std::uint32_t{to_8bit(c.b)};
   }
   return texels;
+}
+
+// The window, its id as X tools write it: "X window 0x1a00007", or "root window".
+std::string window_name(std::uint32_t id) {
+  if (id == 0) return "root window";
+  std::array<char, 16> hex{};
+  std::snprintf(hex.data(), hex.size(), "0x%x", static_cast<unsigned>(id));
+  return std::string("X window ") + hex.data();
 }
 
 // The program's icon, for the window manager's title bar and task list. SDL copies it;
@@ -60,6 +79,26 @@ void set_icon(SDL_Window* window) {
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
+  if (options.saver_window) {
+    draw_into(*options.saver_window);
+  } else {
+    open_own(options);
+  }
+  renderer_.reset(make_renderer(window_.get()));
+  if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  // The show reads no mouse and no typed text: their events would only wake it.
+  SDL_StopTextInput();
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  // A screen saver takes no keys: the daemon ends it when the user comes back.
+  if (options.saver_window) SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
+  watch_x_events();
+}
+
+void WindowPresenter::open_own(const HostOptions& options) {
   windowed_size_ =
       window_size(window_scale(options.scale, usable_display_size(), four_three_), four_three_);
   const Size size = windowed_size_;
@@ -70,16 +109,23 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
                                  size.width, size.height, flags));
   if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
   set_icon(window_.get());
-  renderer_.reset(make_renderer(window_.get()));
-  if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  // The show reads no mouse and no typed text: their events would only wake it.
-  SDL_StopTextInput();
-  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
-                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
-    SDL_EventState(type, SDL_IGNORE);
+}
+
+void WindowPresenter::draw_into(std::uint32_t id) {
+  const std::optional<std::uint32_t> window = foreign_window(id);
+  if (!window) host_error("there is no " + window_name(id) + " to draw into");
+  // GL where the window's visual takes it; SDL cannot make the window anew for it.
+  SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+  // SDL takes an X window's id as the pointer's value.
+  const auto* data = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+      std::uintptr_t{*window});
+  window_.reset(SDL_CreateWindowFrom(data));
+  if (!window_) {
+    host_error("cannot draw into the " + window_name(id) + ": " + SDL_GetError());
   }
-  watch_x_events();
+  // Its owner has shown it, and sizes it.
+  shown_ = true;
+  watch_foreign_window(window_.get());
 }
 
 void WindowPresenter::present(ShownPicture picture) {
@@ -129,7 +175,7 @@ void WindowPresenter::fill_texture(const PictureFit& fit) {
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_.get(), nullptr, &texels, &pitch) != 0) return;
-  const std::array<std::uint32_t, 16> colours = texel_colours(picture_);
+  const std::array<std::uint32_t, 16> colours = texel_colours(picture_, texel_format_);
   auto* out = static_cast<std::uint8_t*>(texels);
   const std::uint8_t* attribute = picture_.pixels.data();
   const std::size_t row_bytes = static_cast<std::size_t>(texture_size_.width) * 4;
@@ -156,8 +202,9 @@ void WindowPresenter::draw() {
   if (fit.width == 0) return;
   const Size size{picture_.width * fit.prescale_x, picture_.height * fit.prescale_y};
   if (!texture_ || size != texture_size_) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    texel_format_ = texel_format(window_.get());
+    texture_.reset(SDL_CreateTexture(renderer_.get(), texel_format_, SDL_TEXTUREACCESS_STREAMING,
+                                     size.width, size.height));
     if (!texture_)
       host_error(std::string("cannot make a texture for the window: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
