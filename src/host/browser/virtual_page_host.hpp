@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/browser/canvas.hpp"
@@ -19,11 +20,14 @@ class VirtualPageHost : public HeadlessHost {
   void wait(const DisplayState& display, Keyboard& keys, Wake wake) override;
 
   // The run has ended: the last picture stays in the canvas.
-  void program_ends(const DisplayState& display);
+  int program_ends(const DisplayState& display, int status) override;
 
  private:
-  Captures& captures_;
   Canvas canvas_;
 };
+
+// The page on the virtual clock, at the time of day of `clock` or the browser's, with
+// the keys of `keys`.
+std::unique_ptr<RunHost> open_virtual_page_host(const HostOptions& options, Captures& captures);
 
 }  // namespace sundotte
