@@ -97,6 +97,7 @@ void Machine::print_line(std::string_view text) {
 
 void Machine::end_program() {
   if (display_.graphics_used) restore_text_screen(display_);
+  ended_ = true;
   throw ProgramExit{0, {}};
 }
 
