@@ -7,17 +7,17 @@
 #     under 0.01 (a busy wait would be 1.0);
 #   - the whole run: CPU over wall, the pictures presented and the CPU of each present;
 #   - its ticks against those of the same show headless, which are the show's own;
-#   - the run's wall time from the window's mapping to the program's end against those
+#   - the time from the window's mapping to its going from the screen against those
 #     ticks times 54.9254 ms and the moment the last text screen stays: goal within one
-#     tick;
+#     tick (the show ends within its last tick, so 0 to 55 ms);
 #   - with --pace, the eight frames' drawing (from the clearing of the pages after the
 #     title to the animation's first page): CPU over wall while the window shows it
 #     coming, goal under 0.05.
 #
 #   bash bench/window_bench.sh path/to/sundotte [ARGS ...]   (default: /X/T5/D3; --scale=4
 #   and the like go to the window host)
-# The launch, the window's mapping (its MapNotify, with the first picture) and the end
-# are timed by bench/window/map_timer.cpp, which also gives the run's CPU; CPU is read
+# The launch, the window's mapping (its MapNotify, with the first picture), its going and
+# the program's end are timed by bench/window/map_timer.cpp, which also gives the run's CPU; CPU is read
 # from /proc/PID/task/*/schedstat once a second (nanoseconds, all threads); the presents
 # come from the window host's SUNDOTTE_STATS=1 line on stderr.
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/scripts/window_lib.bash"
@@ -72,8 +72,8 @@ window_run() {
   sampler=$!
   wait "$timer_pid" || fail "the window did not open: $(cat "$work/stderr")"
   wait "$sampler"
-  local map_ms end_ms peak_kb cpu_s status stats presents present_cpu hold renderer ticks
-  read -r map_ms end_ms peak_kb cpu_s status <"$work/timer"
+  local map_ms close_ms end_ms peak_kb cpu_s status stats presents present_cpu hold renderer ticks
+  read -r map_ms close_ms end_ms peak_kb cpu_s status <"$work/timer"
   [ "$status" = 0 ] || fail "the show ended with status $status: $(cat "$work/stderr")"
   stats="$(grep '^sundotte stats:' "$work/stderr")" || fail "no stats line on stderr"
   presents="$(sed -E 's/.*presents ([0-9]+),.*/\1/' <<<"$stats")"
@@ -90,7 +90,8 @@ window_run() {
     { previous_first = ($2 == "pages" && $3 == 0 && $4 == 0) ? $1 : "" }
     END { print from + 0, to + 0 }' "$work/trace.txt")"
 
-  awk -v heading="$1" -v launched="$launched" -v map_ms="$map_ms" -v end_ms="$end_ms" \
+  awk -v heading="$1" -v launched="$launched" -v map_ms="$map_ms" -v close_ms="$close_ms" \
+    -v end_ms="$end_ms" \
     -v ticks="$ticks" -v headless_ticks="$headless_ticks" -v tick_ms="$tick_ms" \
     -v presents="$presents" -v present_cpu="$present_cpu" -v hold="$hold" \
     -v renderer="$renderer" -v tail="${tail_words[*]}" -v cpu_s="$cpu_s" -v peak_kb="$peak_kb" \
@@ -105,15 +106,16 @@ window_run() {
         if (quiet < 0 || r < quiet) { quiet = r; at = (wall[i - 1] - visible) / 1e9 }
       }
       run_s = end_ms / 1000
+      shown_s = close_ms / 1000
       startup_s = map_ms / 1000
       show_s = ticks * tick_ms / 1000
-      late_s = run_s - startup_s - hold - show_s
+      late_s = shown_s - startup_s - hold - show_s
       printf "%s (load %s): sundotte %s on a virtual X server, renderer %s\n", heading, load, tail, renderer
       printf "  quietest second:  %.4f CPU s / wall s (from %.1f s after the window opened; goal < 0.01)\n", quiet, at
       printf "  whole run:        %.2f CPU s / %.2f wall s = %.4f, peak %.1f MB\n", cpu_s, run_s, cpu_s / run_s, peak_kb / 1024
       printf "  presents:         %d, %.3f CPU s in all, %.2f ms each\n", presents, present_cpu, (presents > 0 ? present_cpu * 1000 / presents : 0)
       printf "  ticks:            %d in the window, %d headless (%+d)\n", ticks, headless_ticks, ticks - headless_ticks
-      printf "  wall time:        %.3f s = start-up %.3f s + %d ticks x %.4f ms (%.3f s) + last screen %.3f s %+.3f s\n", run_s, startup_s, ticks, tick_ms, show_s, hold, late_s
+      printf "  on the screen:    %.3f s = start-up %.3f s + %d ticks x %.4f ms (%.3f s) + last screen %.3f s %+.3f s; the program ended %.3f s later\n", shown_s, startup_s, ticks, tick_ms, show_s, hold, late_s, run_s - shown_s
       printf "  keeping time:     %+.1f ms against the ticks (goal: within one tick, %.1f ms)\n", late_s * 1000, tick_ms
       # The samples wholly inside the drawing, its ticks placed from the window opening.
       from_ns = visible + drawing_from * tick_ms * 1e6

@@ -92,7 +92,7 @@ for line in open(starts):
     who, ms = line.split()[:2]
     times.setdefault(who, []).append(float(ms))
 for line in open(memory):
-    who, _, _, kb = line.split()[:4]
+    who, _, _, _, kb = line.split()[:5]
     peaks[who] = int(kb)
 median = lambda values: sorted(values)[len(values) // 2]
 floor = median(times["minimal"])
