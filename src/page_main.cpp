@@ -17,6 +17,13 @@
 #include "host/trace/cp437_to_utf8.hpp"
 #include "host/trace/time_of_day.hpp"
 
+namespace {
+
+// About ten minutes of the animation's ticks.
+constexpr std::uint32_t real_time_trace_lines = 10'000;
+
+}  // namespace
+
 int main() {
   using namespace sundotte;
   const PageOptions options = read_page_query(page_query());
@@ -25,8 +32,11 @@ int main() {
     add_page_help_line(cp437_to_utf8(line.text), static_cast<std::uint8_t>(line.attribute));
   }
 
+  // The whole trace on the virtual clock, which the tests compare; in real time only where
+  // trace=1 asks for it, and then its latest lines: a page left open for a day stays small.
+  if (!options.virtual_clock && options.trace) limit_page_trace(real_time_trace_lines);
   Captures captures;
-  captures.add(std::make_unique<PageSink>());
+  captures.add(std::make_unique<PageSink>(options.virtual_clock || options.trace));
   const std::uint32_t hundredths = options.clock_hundredths.value_or(local_time_hundredths());
   std::optional<VirtualPageHost> virtual_host;
   std::optional<BrowserHost> browser_host;

@@ -1,6 +1,7 @@
 // The web page's address as the page's command line: `tail` is the command tail,
-// `clock` as --clock, and for tests `virtual=1` (the virtual clock of --headless) and
-// `keys=T,...` (as --keys). A query without any "=" is the tail whole, for short links.
+// `clock` as --clock, and for tests `virtual=1` (the virtual clock of --headless),
+// `keys=T,...` (as --keys) and `trace=1` (the trace kept in real time too). A query
+// without any "=" is the tail whole, for short links.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct PageOptions {
   std::optional<std::uint32_t> clock_hundredths;  // time of day at start; none: the local time
   bool virtual_clock = false;
   std::vector<std::uint32_t> keys;  // Space presses on the virtual clock, ticks since start
+  bool trace = false;               // the trace kept in real time (on the virtual clock, always)
   // A page has no error page: a parameter it cannot take is left out, and why is said here.
   std::vector<std::string> notes;
 };

@@ -1,6 +1,7 @@
 // The web page in Chromium (headless, driven by playwright-core), against the native
 // program: the trace on the virtual clock line for line, the canvas at chosen ticks
-// pixel for pixel, a key press in real time, and the address that the form builds.
+// pixel for pixel, a tab that answers through a long show, a key press in real time, the
+// trace kept only when asked in real time, and the address that the form builds.
 //
 //   node tests/host/browser/page_test.mjs BUILD_WEB_DIR NATIVE_SUNDOTTE
 import { execFileSync } from "node:child_process";
@@ -118,7 +119,7 @@ test("on the virtual clock the canvas shows the native program's pictures, pixel
 
 test("in real time a key press ends the animation with the wipe, on time", async () => {
   const page = await browser.newPage();
-  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00&trace=1`);
   // The animation runs: frames shown one a tick, each followed by its poll.
   await page.waitForFunction(
     () => /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/.test(sundotte.trace),
@@ -143,6 +144,36 @@ test("in real time a key press ends the animation with the wipe, on time", async
   assert.ok(Math.abs(ticks - exitTick) <= 2,
     `${run.ms.toFixed(0)} ms from the first picture to the end is ${ticks.toFixed(1)} ticks, ` +
     `the trace ${exitTick}`);
+});
+
+test("a show of days on the virtual clock leaves the tab answering, and closable", async () => {
+  const page = await browser.newPage();
+  // A key only at tick 4294967295: at full speed, days of work.
+  await page.goto(`${origin}/index.html?virtual=1&keys=4294967295&clock=12:00:00&tail=/X`);
+  await page.waitForFunction(() => /\n\d+ poll -\n/.test(sundotte.trace), null,
+    { timeout: 60000, polling: 50 });
+  // The show goes on running, and each look at the page is answered meanwhile.
+  for (let look = 0; look < 5; ++look) {
+    const started = Date.now();
+    const answer = await Promise.race([
+      page.evaluate(() => ({ ended: sundotte.ended })),
+      new Promise((resolve) => setTimeout(() => resolve("no answer"), 5000)),
+    ]);
+    assert.notEqual(answer, "no answer", `look ${look}: the page answers within 5 s`);
+    assert.equal(answer.ended, null, "the show still runs");
+    assert.ok(Date.now() - started < 5000);
+  }
+  await page.close();
+});
+
+test("in real time the page keeps no trace unless asked", async () => {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00`);
+  // The scene in the canvas: hundreds of events have passed by then.
+  await page.waitForFunction(() => document.getElementById("canvas").width === 320, null,
+    { timeout: 30000, polling: 50 });
+  assert.equal(await page.evaluate(() => sundotte.trace), "");
+  await page.close();
 });
 
 test("the form builds the address of its options", async () => {
