@@ -5,6 +5,7 @@
 set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
+    host/run/no_window.cpp
     host/run/output_paths.cpp
     host/web/linked_parts.cpp
     host/capture/page_dump_sink.cpp

@@ -19,6 +19,7 @@
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/printable.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/run/no_window.hpp"
 #include "host/run/output_paths.hpp"
 #include "host/run/run_parts.hpp"
 #include "host/trace/captures.hpp"
@@ -95,16 +96,14 @@ int play_with_captures(const HostOptions& options) {
     report(failure.message);
     return failure.status;
   }
-  if (!options.headless && !linked_parts.open_window) {
-    report("this build has no window: --headless runs the show without one");
-    return exit_host_error;
-  }
   std::optional<HeadlessHost> headless;
   std::unique_ptr<ShowWindow> window;
   if (options.headless) {
     headless.emplace(program_start_tick(options), options.keys, captures);
-  } else {
+  } else if (linked_parts.open_window) {
     window = linked_parts.open_window(options, captures);
+  } else {
+    window = std::make_unique<NoWindow>();
   }
   HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
   Machine machine(host, captures, options.pace);
@@ -127,11 +126,15 @@ int play_with_captures(const HostOptions& options) {
   try {
     captures.event("exit", std::to_string(end.status));
     captures.finish(machine.display(), end.status);
+    // A signal that came while the outputs were finished: they are whole, and the status
+    // says that the run was stopped.
+    if (end.status == 0) stop_if_signalled();
   } catch (const ProgramExit& failure) {
     // One line says why a run failed: an output that fails after the run has failed
-    // (the disk that filled) is its consequence.
+    // (the disk that filled) is its consequence. A signal that ends a wait of the finish
+    // (a pipe with no reader yet) gives its own status.
     if (end.message.empty()) report(failure.message);
-    return exit_host_error;
+    return failure.status;
   }
   return end.status;
 }

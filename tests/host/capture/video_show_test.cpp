@@ -156,6 +156,13 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
   const fs::path bin = dir / "bin";
   fs::create_directories(bin);
   fs::copy_file(SUNDOTTE_BINARY, bin / "sundotte");  // without the module beside it
+  // With a module cut short, as an interrupted install leaves it: mapped, it was a bus error.
+  const fs::path cut = dir / "cut";
+  fs::create_directories(cut);
+  fs::copy_file(SUNDOTTE_BINARY, cut / "sundotte");
+  fs::copy_file(fs::path(SUNDOTTE_BINARY).parent_path() / "sundotte-video.so",
+                cut / "sundotte-video.so");
+  fs::resize_file(cut / "sundotte-video.so", 4096);
   struct Case {
     const char* what;
     std::string arguments;
@@ -169,6 +176,7 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
       {"a pipe", "--record=" + at("pipe.mp4"),
        "mkfifo " + at("pipe.mp4") + "; cat " + at("pipe.mp4") + " >/dev/null & ", "pipe"},
       {"no module", "--record=" + at("show.mp4"), "", "not installed", bin / "sundotte"},
+      {"a module cut short", "--record=" + at("show.mp4"), "", "is cut short", cut / "sundotte"},
   };
   for (const Case& c : cases) {
     const Finished finished =
@@ -179,6 +187,7 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
     EXPECT_NE(finished.errors.find(c.says), std::string::npos) << c.what << ": " << finished.errors;
     std::vector<std::string> left = files();
     std::erase(left, "bin");
+    std::erase(left, "cut");
     std::erase(left, "pipe.mp4");
     EXPECT_EQ(left, std::vector<std::string>{}) << c.what << ": not even the trace";
   }
