@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "host/capture/gif_writer.hpp"
+#include "host/recording/gif_writer.hpp"
 
 namespace sundotte {
 namespace {

@@ -7,21 +7,22 @@ set(WEB_SOURCES
     host/run/run.cpp
     host/run/no_window.cpp
     host/run/output_paths.cpp
-    host/web/linked_parts.cpp
-    host/capture/page_dump_sink.cpp
-    host/capture/screenshot_sink.cpp
-    host/capture/stored_png.cpp
-    host/web/png_writer_stored.cpp)
+    host/web/linked_parts.cpp)
 list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
 add_executable(sundotte-headless ${WEB_SOURCES})
+# The captures' PNG encoder writes its pictures stored.
+add_library(sundotte_png STATIC ${CMAKE_SOURCE_DIR}/src/host/web/png_writer_stored.cpp)
+target_link_libraries(sundotte_png PRIVATE sundotte_display)
+target_include_directories(sundotte_png PRIVATE
+  $<TARGET_PROPERTY:sundotte_capture,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(sundotte-headless PRIVATE sundotte_show sundotte_cli sundotte_headless
-                                                sundotte_trace)
+                                                sundotte_terminal)
 target_compile_definitions(sundotte-headless PRIVATE SUNDOTTE_VERSION="${PROJECT_VERSION}")
 
 # Its own headers are seen as the libraries see theirs: through an include folder that
 # holds only the source folders it compiles from.
 set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include/sundotte-headless)
-foreach(dir host/run host/capture)
+foreach(dir host/run)
   file(MAKE_DIRECTORY ${WEB_INCLUDE}/host)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir} ${WEB_INCLUDE}/${dir} SYMBOLIC)
 endforeach()
@@ -48,7 +49,7 @@ set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # sundotte.wasm, on the browser's host. The show's waits hand control to the browser
 # through Asyncify.
 sundotte_library(sundotte_browser host/browser)
-target_link_libraries(sundotte_browser PUBLIC sundotte_trace sundotte_realtime sundotte_headless)
+target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_realtime sundotte_headless)
 add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/page_main.cpp)
 target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_cli sundotte_browser)
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY

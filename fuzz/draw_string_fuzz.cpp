@@ -18,8 +18,8 @@
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
 #include "fuzz_check.hpp"
+#include "host/capture/captures.hpp"
 #include "host/headless/headless_host.hpp"
-#include "host/trace/captures.hpp"
 
 namespace {
 

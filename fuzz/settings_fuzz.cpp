@@ -37,16 +37,16 @@ void check_settings(const sundotte::Settings& settings) {
 }
 
 // The help has been printed whole, and nothing but the help ended the program.
-void check_help(const sundotte::testing::ShowRun& run, int status) {
+void check_help(const sundotte::test::ShowRun& run, int status) {
   require(status == 0, "only the help ends the reading, with status 0");
-  require(run.watch.printed.size() == sundotte::testing::help_lines.size(),
+  require(run.watch.printed.size() == sundotte::test::help_lines.size(),
           "the help is printed whole");
   require(!run.trace.lines.empty() && run.trace.lines.back() == "0 help",
           "the help is in the trace");
 }
 
 void read_tail(std::string tail) {
-  sundotte::testing::ShowRun run(std::move(tail));
+  sundotte::test::ShowRun run(std::move(tail));
   if (const std::optional<int> status = run.run(sundotte::read_settings)) {
     check_help(run, *status);
     return;

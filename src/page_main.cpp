@@ -12,10 +12,10 @@
 #include "host/browser/page_bridge.hpp"
 #include "host/browser/page_sink.hpp"
 #include "host/browser/virtual_page_host.hpp"
+#include "host/capture/captures.hpp"
 #include "host/cli/page_query.hpp"
-#include "host/trace/captures.hpp"
-#include "host/trace/cp437_to_utf8.hpp"
-#include "host/trace/time_of_day.hpp"
+#include "host/system/time_of_day.hpp"
+#include "host/terminal/cp437_to_utf8.hpp"
 
 namespace {
 

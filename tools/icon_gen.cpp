@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "display/program_exit.hpp"
-#include "host/trace/atomic_file.hpp"
+#include "host/output/atomic_file.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "display/program_exit.hpp"
 #include "host/manual/manual_page.hpp"
+#include "host/output/atomic_file.hpp"
 #include "host/run/run_parts.hpp"
-#include "host/trace/atomic_file.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

@@ -19,7 +19,7 @@ class Keyboard {
     }
   }
   // A key-down that puts nothing in the buffer (Shift, Ctrl, Alt alone).
-  void key_down_without_code() { ++key_downs_; }
+  void key_down_unbuffered() { ++key_downs_; }
 
   // The oldest waiting key, taken out of the buffer; the empty text when none waits.
   std::string take() {

@@ -10,8 +10,8 @@
 namespace sundotte {
 namespace {
 
-using testing::fatal_message;
-using testing::in_graphics_mode;
+using test::fatal_message;
+using test::in_graphics_mode;
 
 void fill_rect(Page& page, int x0, int y0, int x1, int y1, std::uint8_t attribute) {
   for (int y = y0; y <= y1; ++y) {
@@ -153,7 +153,7 @@ TEST(PutBlock, MustLieWhollyOnTheScreen) {
       EXPECT_EQ(display.active().at(c.at.x + 85, c.at.y + 150), 6);
     } else {
       fatal_message(put);
-      EXPECT_TRUE(testing::lit(display.active()).empty());
+      EXPECT_TRUE(test::lit(display.active()).empty());
     }
   }
 }

@@ -11,10 +11,10 @@
 namespace sundotte {
 namespace {
 
-using testing::fatal_message;
-using testing::in_graphics_mode;
-using testing::lit;
-using testing::Pixels;
+using test::fatal_message;
+using test::in_graphics_mode;
+using test::lit;
+using test::Pixels;
 
 struct Extent {
   int left, right, top, bottom;

@@ -419,7 +419,7 @@ TEST_F(DrawStringTest, TheShowsOwnStringsAreWellFormed) {
 // The turn lives in the display state between strings: page switches keep it, clearing a
 // page drops it, as the smoke puffs after the lawnmower rely on.
 TEST(DrawStringTurn, SurvivesSetPagesAndEndsWithClearPage) {
-  testing::ScriptedPort port;
+  test::ScriptedPort port;
   Machine machine(port, port);
   machine.set_pages(0, 0);
   machine.draw_string("ta351");
@@ -442,7 +442,7 @@ TEST(DrawStringTurn, SurvivesSetPagesAndEndsWithClearPage) {
 }
 
 TEST(DrawStringTurn, ClearPageDropsTheScaleToo) {
-  testing::ScriptedPort port;
+  test::ScriptedPort port;
   Machine machine(port, port);
   machine.set_pages(0, 0);
   machine.draw_string("s8");

@@ -17,7 +17,7 @@
 #include "display/program_exit.hpp"
 #include "support/graphics_mode.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 using Pixels = std::vector<std::pair<int, int>>;
 
@@ -50,4 +50,4 @@ inline std::string fatal_message(const std::function<void()>& call) {
   return {};
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -8,9 +8,9 @@
 namespace sundotte {
 namespace {
 
-using testing::in_graphics_mode;
-using testing::lit;
-using testing::Pixels;
+using test::in_graphics_mode;
+using test::lit;
+using test::Pixels;
 
 Pixels row(int y, int x0, int x1) {
   Pixels out;
@@ -21,7 +21,7 @@ Pixels row(int y, int x0, int x1) {
 Pixels join(std::initializer_list<Pixels> parts) {
   Pixels out;
   for (const Pixels& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return testing::sorted(out);
+  return test::sorted(out);
 }
 
 struct LineCase {
@@ -45,7 +45,7 @@ TEST_P(DrawLine, SetsExactlyThesePixels) {
   const LineCase& c = GetParam();
   DisplayState display = in_graphics_mode();
   draw_line(display, at(c.first.x, c.first.y), at(c.second.x, c.second.y), 9, solid_style, c.kind);
-  EXPECT_EQ(lit(display.active()), testing::sorted(c.expected));
+  EXPECT_EQ(lit(display.active()), test::sorted(c.expected));
   EXPECT_EQ(display.pen, c.second);
 }
 

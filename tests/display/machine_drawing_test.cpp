@@ -11,7 +11,7 @@ namespace sundotte {
 namespace {
 
 TEST(MachineDrawing, DrawsOnTheActivePage) {
-  sundotte::testing::ScriptedPort port;
+  sundotte::test::ScriptedPort port;
   Machine machine(port, port);
   machine.set_pages(2, 0);
   machine.draw_line(at(10, 10), at(30, 30), 8, solid_style, LineKind::box);
@@ -37,7 +37,7 @@ TEST(MachineDrawing, DrawsOnTheActivePage) {
   EXPECT_EQ(page.at(202, 101), 3);
   EXPECT_EQ(page.at(7, 5), 6);
   EXPECT_EQ(display.pen, (Point{7, 5}));
-  EXPECT_TRUE(sundotte::testing::lit(display.pages[0]).empty());
+  EXPECT_TRUE(sundotte::test::lit(display.pages[0]).empty());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 namespace sundotte {
 namespace {
 
-using testing::in_graphics_mode;
-using testing::ScriptedPort;
+using test::in_graphics_mode;
+using test::ScriptedPort;
 
 // A closed outline of 10 x 10 around (10, 10) to (19, 19) in attribute 8: 64 pixels inside.
 DisplayState display_with_outline() {

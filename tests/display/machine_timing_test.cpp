@@ -12,7 +12,7 @@
 namespace sundotte {
 namespace {
 
-using testing::ScriptedPort;
+using test::ScriptedPort;
 using Lines = std::vector<std::string>;
 
 TEST(Pause, LastsEighteenTicksASecondPlusAFifthRounded) {
@@ -57,7 +57,7 @@ TEST(Pause, KeyDownWithoutACodeEndsItAndLeavesTheBufferEmpty) {
   ScriptedPort port;
   Machine machine(port, port);
   port.on_wait = [](std::uint32_t elapsed, Keyboard& keys) {
-    if (elapsed == 7) keys.key_down_without_code();  // Shift alone
+    if (elapsed == 7) keys.key_down_unbuffered();  // Shift alone
   };
   machine.pause_seconds(3);
   EXPECT_EQ(port.elapsed(), 8u);

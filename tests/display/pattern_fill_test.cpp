@@ -12,8 +12,8 @@
 namespace sundotte {
 namespace {
 
-using testing::fatal_message;
-using testing::in_graphics_mode;
+using test::fatal_message;
+using test::in_graphics_mode;
 
 constexpr std::uint8_t border = 8;
 
@@ -148,7 +148,7 @@ TEST(PatternFill, BadTilesAreFatalAndPaintNothing) {
     std::optional<std::string_view> background;
     if (c.background) background = *c.background;
     fatal_message([&] { pattern_fill(display, at(5, 5), c.tile, border, background); });
-    EXPECT_TRUE(testing::lit(display.active()).empty()) << c.name;
+    EXPECT_TRUE(test::lit(display.active()).empty()) << c.name;
   }
 }
 
@@ -160,7 +160,7 @@ TEST(PatternFill, TilesThatKeepClearOfThreeBackgroundRowsAreAccepted) {
     DisplayState display = in_graphics_mode();
     outline(display.active(), 0, 0, 20, 20);
     pattern_fill(display, at(5, 5), tile, border, zero_row);
-    EXPECT_GT(testing::lit(display.active()).size(), 80u);  // more than the outline
+    EXPECT_GT(test::lit(display.active()).size(), 80u);  // more than the outline
   }
 }
 

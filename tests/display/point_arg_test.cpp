@@ -9,9 +9,9 @@
 namespace sundotte {
 namespace {
 
-using testing::in_graphics_mode;
-using testing::lit;
-using testing::Pixels;
+using test::in_graphics_mode;
+using test::lit;
+using test::Pixels;
 
 TEST(ResolvePoint, GivesEachFormAndMakesItThePen) {
   const struct {

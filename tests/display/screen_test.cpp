@@ -9,8 +9,8 @@
 namespace sundotte {
 namespace {
 
-using testing::fatal_message;
-using testing::in_graphics_mode;
+using test::fatal_message;
+using test::in_graphics_mode;
 
 TEST(SetPages, FirstCallSwitchesTheGraphicsModeOnAndResetsEverything) {
   DisplayState display = start_up_display();

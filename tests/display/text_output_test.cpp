@@ -10,7 +10,7 @@
 namespace sundotte {
 namespace {
 
-using testing::in_graphics_mode;
+using test::in_graphics_mode;
 
 // The cell's pixels as the glyph they show: a byte a row, the top bit leftmost; a pixel
 // counts as set when it has the colour `attribute`.

@@ -9,7 +9,7 @@
 namespace sundotte {
 namespace {
 
-using testing::ShowRun;
+using test::ShowRun;
 
 struct Case {
   std::string tail;

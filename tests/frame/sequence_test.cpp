@@ -12,16 +12,16 @@
 namespace sundotte {
 namespace {
 
-using testing::of_kind;
-using testing::ShowRun;
-using testing::trace_events;
-using testing::TraceEvent;
+using test::of_kind;
+using test::ShowRun;
+using test::trace_events;
+using test::TraceEvent;
 
 TEST(Sequence, OpensWithTheStartFadeThenTheGraphicsModeWithBlackEntries) {
   ShowRun run("/X");
   run.run(run_show, 45);
 
-  const std::vector<std::string> expected = testing::opening_trace();
+  const std::vector<std::string> expected = test::opening_trace();
   ASSERT_GE(run.trace.lines.size(), expected.size());
   const std::vector<std::string> opening(
       run.trace.lines.begin(),

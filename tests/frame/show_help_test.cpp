@@ -12,8 +12,8 @@
 namespace sundotte {
 namespace {
 
-using testing::help_lines;
-using testing::ShowRun;
+using test::help_lines;
+using test::ShowRun;
 
 void expect_help(const std::string& tail) {
   ShowRun run(tail);

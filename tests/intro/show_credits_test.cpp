@@ -14,13 +14,13 @@
 namespace sundotte {
 namespace {
 
-using testing::of_kind;
-using testing::read_cell;
-using testing::read_text;
-using testing::set_up_after_opening;
-using testing::ShowRun;
-using testing::trace_events;
-using testing::TraceEvent;
+using test::of_kind;
+using test::read_cell;
+using test::read_text;
+using test::set_up_after_opening;
+using test::ShowRun;
+using test::trace_events;
+using test::TraceEvent;
 
 TEST(ShowCredits, PrintsTheThreeTextsAtTheirCells) {
   ShowRun run;

@@ -17,13 +17,13 @@
 namespace sundotte {
 namespace {
 
-using testing::of_kind;
-using testing::read_cell;
-using testing::set_up_after_opening;
-using testing::ShowRun;
-using testing::trace_events;
-using testing::TraceEvent;
-using testing::unreadable_cell;
+using test::of_kind;
+using test::read_cell;
+using test::set_up_after_opening;
+using test::ShowRun;
+using test::trace_events;
+using test::TraceEvent;
+using test::unreadable_cell;
 
 // A text seen on page 0: row, column of its first character, the text up to its last
 // visible character, and its attribute.

@@ -11,10 +11,10 @@
 namespace sundotte {
 namespace {
 
-using testing::of_kind;
-using testing::ShowRun;
-using testing::trace_events;
-using testing::TraceEvent;
+using test::of_kind;
+using test::ShowRun;
+using test::trace_events;
+using test::TraceEvent;
 
 using FadeRoutine = void (*)(Show&);
 

@@ -12,7 +12,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 struct CycleRun {
   int status = -1;

@@ -10,7 +10,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 // The attributes found in the saved ghost, by the value of scene_kind when it is drawn.
 TEST(DrawGhost, ColourFollowsSceneKindAtTheMomentOfTheCall) {

@@ -12,7 +12,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 // The values of each row, as they stand at its key poll.
 struct RowValues {

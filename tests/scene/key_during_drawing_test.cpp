@@ -15,7 +15,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 // Rows of grass counted over the whole lawn, from 1: the far lawn's three layers of 24
 // rows are rows 1 to 72, the near lawn's four passes of 32 rows 73 to 200.
@@ -65,7 +65,7 @@ ShowOutcome run_show_with(const std::string& tail, const std::optional<Key>& key
       if (key->has_code) {
         s.machine.keyboard().key_down_with_code(key->code, key->scan);
       } else {
-        s.machine.keyboard().key_down_without_code();
+        s.machine.keyboard().key_down_unbuffered();
       }
       key_given = true;
       run.row_y_at_key = s.show.row_y;

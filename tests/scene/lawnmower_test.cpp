@@ -10,7 +10,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 TEST(LawnmowerBody, LeavesThePenAtTheSamePointWhateverTheEngineLift) {
   for (const i16 lift : {i16{0}, i16{1}}) {

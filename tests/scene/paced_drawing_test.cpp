@@ -18,8 +18,8 @@
 namespace sundotte {
 namespace {
 
-using testing::ShowRun;
-using testing::TraceEvent;
+using test::ShowRun;
+using test::TraceEvent;
 
 constexpr std::uint32_t noon_hundredths = 12 * 3600 * 100;
 constexpr std::size_t far_rows = std::size_t{3} * 24;
@@ -38,7 +38,7 @@ PacedShow play(std::optional<double> pace, std::optional<std::uint32_t> key_at =
   PacedShow show;
   show.status = run.run([](Show& s) { run_show(s); }).value_or(-1);
   show.ticks = run.elapsed();
-  show.events = testing::trace_events(run.trace.lines);
+  show.events = test::trace_events(run.trace.lines);
   return show;
 }
 

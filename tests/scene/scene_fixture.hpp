@@ -12,7 +12,7 @@
 #include "frame/show.hpp"
 #include "support/show_run.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 // A show for the scene's routines: the graphics mode on, and helpers that read pages.
 struct SceneShow : ShowRun {
@@ -45,4 +45,4 @@ inline std::string row_text(const Page& page, int y, int from_x, int count) {
   return text;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

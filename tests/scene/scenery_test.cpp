@@ -10,8 +10,8 @@
 namespace sundotte {
 namespace {
 
-using testing::row_text;
-using testing::SceneShow;
+using test::row_text;
+using test::SceneShow;
 
 struct Band {
   int first_row;

@@ -16,7 +16,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 // What a run shows at its first key poll (the end of the far lawn's first row) and in
 // the end.

@@ -9,7 +9,7 @@
 namespace sundotte {
 namespace {
 
-using testing::SceneShow;
+using test::SceneShow;
 
 TEST(TitleFillPoints, FollowTheOriginsIncludingThePixelTheUAdds) {
   const std::array<Point, 15> expected{{{3, 184},

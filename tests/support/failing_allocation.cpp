@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 namespace {
 
@@ -52,9 +52,9 @@ std::size_t FailingAllocation::counted() const {
   return seen.load();
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test
 
-using sundotte::testing::allocate;
+using sundotte::test::allocate;
 
 void* operator new(std::size_t size) {
   if (void* memory = allocate(size)) return memory;

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 class FailingAllocation {
  public:
@@ -22,4 +22,4 @@ class FailingAllocation {
   std::size_t counted() const;
 };
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "display/picture.hpp"
-#include "host/capture/gif_scaling.hpp"
+#include "host/recording/canvas_scaling.hpp"
 #include "support/png_reading.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 using CanvasRgb = std::vector<std::uint32_t>;  // 0xRRGGBB a pixel, row by row
 inline constexpr std::uint32_t never_painted = 0xFF000000;
@@ -163,7 +163,7 @@ inline std::size_t frame_at(const std::vector<std::uint32_t>& ticks, std::uint32
 
 // The picture as the recording should show it on the canvas.
 inline CanvasRgb expected_canvas(const ShownPicture& picture, RecordSize size) {
-  const std::vector<std::uint8_t> attributes = scale_for_gif(picture, size);
+  const std::vector<std::uint8_t> attributes = scale_for_recording(picture, size);
   CanvasRgb canvas;
   canvas.reserve(attributes.size());
   for (const std::uint8_t a : attributes) {
@@ -183,11 +183,11 @@ inline CanvasRgb expected_canvas_of_png(const std::filesystem::path& path, Recor
   picture.text_screen = picture.width == 720;
   picture.pixels = png.pixels;
   CanvasRgb canvas;
-  for (const std::uint8_t index : scale_for_gif(picture, size)) {
+  for (const std::uint8_t index : scale_for_recording(picture, size)) {
     const PaletteColour& c = png.palette.at(index);
     canvas.push_back(std::uint32_t{c.red} << 16 | c.green << 8 | c.blue);
   }
   return canvas;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

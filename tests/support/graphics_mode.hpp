@@ -5,7 +5,7 @@
 #include "display/display_state.hpp"
 #include "display/screen.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 inline DisplayState in_graphics_mode() {
   DisplayState display = start_up_display();
@@ -13,4 +13,4 @@ inline DisplayState in_graphics_mode() {
   return display;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -6,7 +6,7 @@
 
 #include "support/printed_line.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 inline const std::vector<PrintedLine> help_lines{
     {"", 2, true},
@@ -32,4 +32,4 @@ inline const std::vector<PrintedLine> help_lines{
     {"Ex: sundotte /r8/v2/b5       ---> Pour une pelouse mauve!", 7, true},
 };
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -8,7 +8,7 @@
 
 #include "display/program_exit.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 // The host error's line, or "" when the call returned.
 inline std::string host_error_of(const std::function<void()>& call) {
@@ -21,4 +21,4 @@ inline std::string host_error_of(const std::function<void()>& call) {
   return "";
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

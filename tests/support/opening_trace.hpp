@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 inline std::vector<std::string> opening_trace() {
   std::vector<std::string> lines;
@@ -28,4 +28,4 @@ inline std::vector<std::string> opening_trace() {
   return lines;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

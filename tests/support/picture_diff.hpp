@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct PaletteColour {
   std::uint8_t red = 0;
@@ -151,4 +151,4 @@ inline std::optional<PictureDifference> compare_pictures(const IndexedPicture& e
   return d;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

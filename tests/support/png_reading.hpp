@@ -17,7 +17,7 @@
 
 #include "support/picture_diff.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct DecodedPng {
   IndexedPicture picture;
@@ -146,4 +146,4 @@ inline IndexedPicture read_indexed_png(const std::filesystem::path& path) {
   return std::move(decoded.picture);
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

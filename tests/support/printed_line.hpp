@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct PrintedLine {
   std::string text;  // code page 437
@@ -12,4 +12,4 @@ struct PrintedLine {
   bool line_break;
 };
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 // Runs SUNDOTTE_BINARY with `args` in `dir`; `while_running` (if given) is called with its
 // process id. Gives its exit status, or 1000 + the number of the signal that ended it.
@@ -40,4 +40,4 @@ inline int run_program(const std::vector<std::string>& args, const std::filesyst
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status);
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -15,7 +15,7 @@
 
 #include "support/test_files.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct Finished {
   int status = -1;
@@ -66,4 +66,4 @@ class RecordingRunTest : public ::testing::Test {
   const std::filesystem::path dir;
 };
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -9,7 +9,7 @@
 #include "display/display_state.hpp"
 #include "display/font.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 inline constexpr char unreadable_cell = '\x7f';
 
@@ -52,4 +52,4 @@ inline std::string read_text(const Page& page, int row, int column, int count) {
   return text;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -15,7 +15,7 @@
 #include "display/host_port.hpp"
 #include "support/printed_line.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 class ScriptedPort : public HostPort, public CaptureSide {
  public:
@@ -72,4 +72,4 @@ class ScriptedPort : public HostPort, public CaptureSide {
   std::multimap<std::uint32_t, std::uint8_t> keys_;
 };
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -16,12 +16,12 @@
 #include "display/machine.hpp"
 #include "display/program_exit.hpp"
 #include "frame/show.hpp"
+#include "host/capture/captures.hpp"
+#include "host/capture/trace_lines.hpp"
 #include "host/headless/headless_host.hpp"
-#include "host/trace/captures.hpp"
-#include "host/trace/trace_lines.hpp"
 #include "support/printed_line.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 // What a test sees of the run beside the trace: the text printed, the pages as the
 // animation began, and hooks that act as a trace event is written or as a tick ends.
@@ -117,4 +117,4 @@ inline void set_up_after_opening(ShowRun& run, i16 text_step) {
   run.trace.lines.clear();
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

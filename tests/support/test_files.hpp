@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 // A folder below the system's temporary one, named after what it is for, the process and
 // the running test, so that test programs run side by side never share one. It is made
@@ -56,4 +56,4 @@ inline std::string contents(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct TraceDifference {
   std::size_t line = 0;  // the first line that differs, counted from 1
@@ -87,4 +87,4 @@ inline std::optional<TraceDifference> compare_trace_texts(std::string_view expec
                                          " one ends without a line break\n"};
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

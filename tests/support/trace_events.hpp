@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct TraceEvent {
   std::uint32_t tick = 0;
@@ -43,4 +43,4 @@ inline std::vector<TraceEvent> of_kind(const std::vector<TraceEvent>& events,
   return found;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

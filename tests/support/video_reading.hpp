@@ -21,7 +21,7 @@ extern "C" {
 
 #include "support/gif_reading.hpp"
 
-namespace sundotte::testing {
+namespace sundotte::test {
 
 struct VideoRead {
   int streams = 0;
@@ -129,4 +129,4 @@ inline VideoRead read_video(const std::filesystem::path& path,
   return read;
 }
 
-}  // namespace sundotte::testing
+}  // namespace sundotte::test

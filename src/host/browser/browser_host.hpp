@@ -7,8 +7,8 @@
 
 #include "display/host_port.hpp"
 #include "host/browser/canvas.hpp"
+#include "host/capture/captures.hpp"
 #include "host/realtime/real_clock.hpp"
-#include "host/trace/captures.hpp"
 
 namespace sundotte {
 

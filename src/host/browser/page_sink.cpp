@@ -1,8 +1,8 @@
 #include "host/browser/page_sink.hpp"
 
 #include "host/browser/page_bridge.hpp"
-#include "host/trace/cp437_to_utf8.hpp"
-#include "host/trace/trace_lines.hpp"
+#include "host/capture/trace_lines.hpp"
+#include "host/terminal/cp437_to_utf8.hpp"
 
 namespace sundotte {
 

@@ -3,7 +3,7 @@
 // keeps it, and the text printed on the start-up screen (the help) in the page's terminal.
 #pragma once
 
-#include "host/trace/capture_sink.hpp"
+#include "host/capture/capture_sink.hpp"
 
 namespace sundotte {
 

@@ -6,7 +6,7 @@
 
 #include "display/program_exit.hpp"
 #include "host/capture/png_writer.hpp"
-#include "host/trace/atomic_file_set.hpp"
+#include "host/output/atomic_file_set.hpp"
 
 namespace sundotte {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/trace/capture_sink.hpp"
+#include "host/capture/capture_sink.hpp"
 
 namespace sundotte {
 

@@ -6,8 +6,8 @@
 
 #include "display/program_exit.hpp"
 #include "host/capture/png_writer.hpp"
-#include "host/trace/atomic_file_set.hpp"
-#include "host/trace/output_target.hpp"
+#include "host/output/atomic_file_set.hpp"
+#include "host/output/output_target.hpp"
 
 namespace sundotte {
 

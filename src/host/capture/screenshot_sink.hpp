@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "host/capture/capture_sink.hpp"
 #include "host/cli/host_options.hpp"
-#include "host/trace/capture_sink.hpp"
 
 namespace sundotte {
 

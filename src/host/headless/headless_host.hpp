@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/host_port.hpp"
-#include "host/trace/captures.hpp"
+#include "host/capture/captures.hpp"
 
 namespace sundotte {
 

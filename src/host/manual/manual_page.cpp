@@ -7,7 +7,7 @@
 
 #include "frame/show_options.hpp"
 #include "host/cli/host_option_table.hpp"
-#include "host/trace/cp437_to_utf8.hpp"
+#include "host/terminal/cp437_to_utf8.hpp"
 
 namespace sundotte {
 

@@ -127,15 +127,15 @@ bool is_letter(std::uint8_t c) {
 BiosKey with_code(std::uint8_t code, std::uint8_t scan) {
   return {true, code, scan};
 }
-BiosKey without_code(std::uint8_t scan) {
+BiosKey scan_code_only(std::uint8_t scan) {
   return {true, 0, scan};
 }
 
 BiosKey main_key(const KeyRow& row, KeyMods mods) {
   const bool shift = mods.shift;
-  if (row.normal == 0) return without_code(row.scan);
+  if (row.normal == 0) return scan_code_only(row.scan);
   // Alt with a character key gives no character, only the key's scan code.
-  if (mods.alt) return without_code(row.scan);
+  if (mods.alt) return scan_code_only(row.scan);
   if (mods.ctrl && is_letter(row.normal)) {
     return with_code(static_cast<std::uint8_t>(row.normal & 0x1F), row.scan);
   }
@@ -144,12 +144,12 @@ BiosKey main_key(const KeyRow& row, KeyMods mods) {
     return with_code(capitals ? row.shifted : row.normal, row.scan);
   }
   const std::uint8_t code = shift ? row.shifted : row.normal;
-  return code != 0 ? with_code(code, row.scan) : without_code(row.scan);
+  return code != 0 ? with_code(code, row.scan) : scan_code_only(row.scan);
 }
 
 BiosKey keypad_key(const KeypadRow& row, KeyMods mods) {
   const bool digits = mods.num_lock != mods.shift;
-  return digits ? with_code(row.digit, row.scan) : without_code(row.scan);
+  return digits ? with_code(row.digit, row.scan) : scan_code_only(row.scan);
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ BiosKey bios_key(std::uint16_t usage, KeyMods mods) {
 
 void press(const BiosKey& key, Keyboard& keys) {
   if (!key.buffered) {
-    keys.key_down_without_code();
+    keys.key_down_unbuffered();
   } else {
     keys.key_down_with_code(key.code, key.scan);
   }

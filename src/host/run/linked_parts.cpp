@@ -1,5 +1,5 @@
 // The program links the recordings, and the window as its module, loaded when a window opens.
-#include "host/capture/recorders.hpp"
+#include "host/recording/recorders.hpp"
 #include "host/run/run_parts.hpp"
 #include "host/run/window_on_demand.hpp"
 

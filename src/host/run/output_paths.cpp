@@ -12,8 +12,8 @@
 #include "display/display_state.hpp"
 #include "display/program_exit.hpp"
 #include "host/capture/page_dump_sink.hpp"
-#include "host/trace/atomic_file.hpp"
-#include "host/trace/output_target.hpp"
+#include "host/output/atomic_file.hpp"
+#include "host/output/output_target.hpp"
 
 namespace sundotte {
 

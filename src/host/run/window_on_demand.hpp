@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "display/host_port.hpp"
+#include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
 #include "host/run/run_parts.hpp"
-#include "host/trace/captures.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {

@@ -13,7 +13,7 @@ extern "C" {
 #include <exception>
 #include <list>
 
-#include "host/capture/video_encoder.hpp"
+#include "host/recording/video_encoder.hpp"
 
 namespace sundotte {
 

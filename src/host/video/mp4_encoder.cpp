@@ -16,7 +16,7 @@ extern "C" {
 #include <string>
 
 #include "display/program_exit.hpp"
-#include "host/capture/video_encoder.hpp"
+#include "host/recording/video_encoder.hpp"
 #include "host/video/file_io.hpp"
 
 namespace sundotte {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "display/program_exit.hpp"
-#include "host/trace/signals.hpp"
-#include "host/trace/time_of_day.hpp"
+#include "host/system/signals.hpp"
+#include "host/system/time_of_day.hpp"
 #include "host/window/sdl_keys.hpp"
 #include "host/window/window_presenter.hpp"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/realtime/picture_watch.hpp"
 #include "host/realtime/real_clock.hpp"
-#include "host/trace/captures.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {

@@ -5,8 +5,8 @@
 
 #include "display/display_state.hpp"
 #include "display/host_port.hpp"
+#include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
-#include "host/trace/captures.hpp"
 
 namespace sundotte {
 

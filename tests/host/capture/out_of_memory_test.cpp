@@ -10,14 +10,14 @@
 
 #include "display/picture.hpp"
 #include "display/program_exit.hpp"
-#include "host/capture/gif_writer.hpp"
 #include "host/capture/png_writer.hpp"
+#include "host/recording/gif_writer.hpp"
 #include "support/failing_allocation.hpp"
 
 namespace sundotte {
 namespace {
 
-using testing::FailingAllocation;
+using test::FailingAllocation;
 
 ShownPicture picture_with_box(std::uint8_t attribute, int size) {
   ShownPicture picture;

@@ -11,8 +11,8 @@
 namespace sundotte {
 namespace {
 
-using testing::decode_png;
-using testing::DecodedPng;
+using test::decode_png;
+using test::DecodedPng;
 
 // libpng's writer, and the stored one of the builds without libpng: libpng reads the same
 // picture from both. The text screen's rows fill more than one stored block.

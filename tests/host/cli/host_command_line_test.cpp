@@ -20,7 +20,7 @@ HostOptions read(std::vector<std::string_view> args, const HostParts& parts = ev
 
 // The host error's one line, or "" when the arguments were taken.
 std::string error_of(std::vector<std::string_view> args, const HostParts& parts = every_part) {
-  std::string line = testing::host_error_of([&] { read(args, parts); });
+  std::string line = test::host_error_of([&] { read(args, parts); });
   EXPECT_EQ(line.find('\n'), std::string::npos);
   return line;
 }

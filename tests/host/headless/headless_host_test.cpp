@@ -10,7 +10,7 @@
 
 #include "display/clock.hpp"
 #include "display/program_exit.hpp"
-#include "host/trace/signals.hpp"
+#include "host/system/signals.hpp"
 
 namespace sundotte {
 namespace {

@@ -10,7 +10,7 @@
 namespace sundotte {
 namespace {
 
-using testing::in_graphics_mode;
+using test::in_graphics_mode;
 
 // Each change is made after the watch noted the display as it stood.
 TEST(PictureWatch, SeesWhatTheMonitorWouldShowDifferentlyAndNothingElse) {

@@ -21,12 +21,12 @@ namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::compare_pictures;
-using testing::compare_trace_texts;
-using testing::compare_traces;
-using testing::contents;
-using testing::IndexedPicture;
-using testing::PixelPlace;
+using test::compare_pictures;
+using test::compare_trace_texts;
+using test::compare_traces;
+using test::contents;
+using test::IndexedPicture;
+using test::PixelPlace;
 
 // A picture whose pixel at (x, y) is x mod 16, whatever the row.
 IndexedPicture columns_picture(int width, int height) {
@@ -210,7 +210,7 @@ std::set<fs::path> files_under(const fs::path& dir) {
 std::string difference_of(const fs::path& golden, const fs::path& made) {
   if (golden.extension() == ".png") {
     const auto difference =
-        compare_pictures(testing::read_indexed_png(golden), testing::read_indexed_png(made));
+        compare_pictures(test::read_indexed_png(golden), test::read_indexed_png(made));
     return difference ? difference->report : "";
   }
   const auto difference = compare_trace_texts(contents(golden), contents(made));
@@ -219,19 +219,19 @@ std::string difference_of(const fs::path& golden, const fs::path& made) {
 
 TEST(PngReading, APageDumpReadsBackAndABrokenFileIsNamed) {
   const fs::path dump = golden_dir / "day" / "pages" / "page0.png";
-  const IndexedPicture page = testing::read_indexed_png(dump);
+  const IndexedPicture page = test::read_indexed_png(dump);
   EXPECT_EQ(page.width, 320);
   EXPECT_EQ(page.height, 200);
   EXPECT_EQ(page.pixels.size(), 320u * 200u);
   EXPECT_EQ(page.at(0, 0), 11);  // the day sky, light cyan
-  EXPECT_EQ(page.palette[11], (testing::PaletteColour{85, 255, 255}));
+  EXPECT_EQ(page.palette[11], (test::PaletteColour{85, 255, 255}));
 
-  const testing::TestFolder folder("golden");
+  const test::TestFolder folder("golden");
   const fs::path cut = folder.path() / "cut.png";
   std::ofstream(cut, std::ios::binary) << contents(dump).substr(0, 300);
   for (const fs::path& broken : {cut, cut.parent_path() / "sundotte-no-such-file.png"}) {
     try {
-      testing::read_indexed_png(broken);
+      test::read_indexed_png(broken);
       ADD_FAILURE() << broken << " was read";
     } catch (const std::runtime_error& error) {
       EXPECT_TRUE(std::string(error.what()).starts_with(broken.string() + ": ")) << error.what();
@@ -243,14 +243,14 @@ class GoldenShow : public ::testing::TestWithParam<GoldenRun> {
  protected:
   void SetUp() override { fs::create_directories(base_ / "out"); }
 
-  const testing::TestFolder folder_{"golden"};
+  const test::TestFolder folder_{"golden"};
   const fs::path base_ = folder_.path();
 };
 
 TEST_P(GoldenShow, EveryOutputIsTheGoldenOne) {
   const GoldenRun& run = GetParam();
   const fs::path made_dir = base_ / "out", golden = golden_dir / run.name;
-  const int status = testing::run_program(run.args, made_dir, "/dev/null", base_ / "stderr");
+  const int status = test::run_program(run.args, made_dir, "/dev/null", base_ / "stderr");
   ASSERT_EQ(status, 0) << contents(base_ / "stderr");
   ASSERT_TRUE(fs::is_directory(golden)) << golden << " is missing: run tools/update-goldens";
   const std::string intended =

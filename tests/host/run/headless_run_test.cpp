@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/trace/cp437_to_utf8.hpp"
+#include "host/terminal/cp437_to_utf8.hpp"
 #include "support/help_text.hpp"
 #include "support/opening_trace.hpp"
 #include "support/png_reading.hpp"
@@ -26,7 +26,7 @@ namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::contents;
+using test::contents;
 
 struct Outcome {
   int status = -1;
@@ -62,21 +62,20 @@ class HeadlessRun : public ::testing::Test {
               const std::function<void(pid_t)>& stop = {}) const {
     const fs::path out = base_ / "stdout", err = base_ / "stderr";
     Outcome outcome;
-    outcome.status = testing::run_program(args, work(), out, err, stop);
+    outcome.status = test::run_program(args, work(), out, err, stop);
     outcome.out = contents(out);
     outcome.err = contents(err);
     return outcome;
   }
 
-  const testing::TestFolder folder_{"run"};
+  const test::TestFolder folder_{"run"};
   const fs::path base_ = folder_.path();
 };
 
 TEST_F(HeadlessRun, TheHelpPrintsItsFifteenLines) {
   // The help's lines in UTF-8, at the prompt; stdout is no terminal, so no colours.
   std::string help;
-  for (const testing::PrintedLine& line : testing::help_lines)
-    help += cp437_to_utf8(line.text) + "\n";
+  for (const test::PrintedLine& line : test::help_lines) help += cp437_to_utf8(line.text) + "\n";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"/?"}, {"/X/T3/?"}, {"--headless", "/x", "/?xyz"}}) {
     Outcome outcome = run(args);
@@ -106,7 +105,7 @@ TEST_F(HeadlessRun, TheTraceOpensWithTheStartFadeAndTheSwitchToGraphics) {
   // /D1 ends the animation after a second: without it only a key could end it.
   Outcome outcome = run({"--headless", "--clock=12:00:00", "--trace=t.txt", "/X/D1"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  const std::vector<std::string> expected = testing::opening_trace();
+  const std::vector<std::string> expected = test::opening_trace();
   std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
   ASSERT_GT(trace.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + expected.size()), expected);
@@ -161,12 +160,12 @@ TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
     std::uint8_t grey;  // the prompt's colour: light grey 42, then level 21 of the fade
   };
   for (const Case& c : {Case{"start.png", 170}, Case{"fade.png", 85}}) {
-    const testing::DecodedPng png = testing::read_png(work() / c.file);
+    const test::DecodedPng png = test::read_png(work() / c.file);
     ASSERT_EQ(png.picture.width, 720) << c.file;
     ASSERT_EQ(png.picture.height, 400) << c.file;
     std::set<std::tuple<int, int, int>> colours;
     for (std::uint8_t index : png.picture.pixels) {
-      const testing::PaletteColour& colour = png.picture.palette.at(index);
+      const test::PaletteColour& colour = png.picture.palette.at(index);
       colours.insert({colour.red, colour.green, colour.blue});
     }
     EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {c.grey, c.grey, c.grey}}))
@@ -204,8 +203,8 @@ TEST_F(HeadlessRun, AShowThatCouldNeverEndIsStoppedWithItsCapturesWritten) {
   ASSERT_FALSE(trace.empty());
   EXPECT_TRUE(trace.back().ends_with(" exit 2")) << trace.back();
   for (int page = 0; page < 8; ++page) {
-    const testing::DecodedPng png =
-        testing::read_png(work() / "pages" / ("page" + std::to_string(page) + ".png"));
+    const test::DecodedPng png =
+        test::read_png(work() / "pages" / ("page" + std::to_string(page) + ".png"));
     EXPECT_EQ(png.picture.width, 320) << page;
     EXPECT_EQ(png.picture.height, 200) << page;
     // Attributes 8 to 15 show entries 16 to 23, which keep their standard colours.

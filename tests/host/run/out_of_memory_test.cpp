@@ -20,7 +20,7 @@ namespace sundotte {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FailingAllocation;
+using test::FailingAllocation;
 
 // Only the large buffers are aimed at (pictures, the recording's bytes): the failures
 // land where memory would run out first.
@@ -45,7 +45,7 @@ class OutOfMemoryRun : public ::testing::Test {
     return names;
   }
 
-  const testing::TestFolder folder_{"out-of-memory"};
+  const test::TestFolder folder_{"out-of-memory"};
   const fs::path dir_ = folder_.path();
 };
 
@@ -86,7 +86,7 @@ TEST_F(OutOfMemoryRun, OneLineStatusTwoAndNothingHalfWritten) {
     EXPECT_EQ(err, "sundotte: out of memory\n") << "allocation " << c.nth;
     std::vector<std::string> left = files_left();
     if (c.at_the_end && left == std::vector<std::string>{"s.png"}) {
-      const std::string png = testing::contents(dir_ / "s.png");
+      const std::string png = test::contents(dir_ / "s.png");
       EXPECT_TRUE(png.ends_with(std::string("IEND\xAE\x42\x60\x82", 8))) << "allocation " << c.nth;
       fs::remove(dir_ / "s.png");
       left.clear();
