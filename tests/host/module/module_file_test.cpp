@@ -23,13 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> real_module() {
-  const std::string bytes = testing::contents(fs::path(SUNDOTTE_BINARY).parent_path() /
+  const std::string bytes = test::contents(fs::path(SUNDOTTE_BINARY).parent_path() /
                                                "sundotte-video.so");
   return {bytes.begin(), bytes.end()};
 }
 
 ElfKind own() {
-  const std::string head = testing::contents(SUNDOTTE_BINARY).substr(0, 64);
+  const std::string head = test::contents(SUNDOTTE_BINARY).substr(0, 64);
   return *elf_kind({reinterpret_cast<const std::uint8_t*>(head.data()), head.size()});
 }
 
@@ -91,7 +91,7 @@ TEST(ModuleFile, AWrongFileIsRefusedWithItsFault) {
 
 // A pipe would hold the run in open() until a writer came, deaf to signals.
 TEST(ModuleFile, OnlyARegularFileIsOpened) {
-  const testing::TestFolder folder("module-file");
+  const test::TestFolder folder("module-file");
   const fs::path pipe = folder.path() / "sundotte-video.so";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   for (const fs::path& path : {pipe, folder.path()}) {
