@@ -21,8 +21,9 @@ sundotte::ElfKind own_kind() {
   std::ifstream self("/proc/self/exe", std::ios::binary);
   std::string head(64, '\0');
   self.read(head.data(), static_cast<std::streamsize>(head.size()));
-  const std::optional<sundotte::ElfKind> kind = sundotte::elf_kind(
-      {reinterpret_cast<const std::uint8_t*>(head.data()), static_cast<std::size_t>(self.gcount())});
+  const std::optional<sundotte::ElfKind> kind =
+      sundotte::elf_kind({reinterpret_cast<const std::uint8_t*>(head.data()),
+                          static_cast<std::size_t>(self.gcount())});
   require(kind.has_value(), "the fuzzer's own file is an ELF file");
   return *kind;
 }

@@ -83,12 +83,11 @@ std::optional<std::string> headers_fault(std::span<const std::uint8_t> head, std
       end_of(header.e_phoff, product(header.e_phnum, header.e_phentsize));
   std::uint64_t needed = program_headers;
   if (header.e_shnum != 0) {
-    needed =
-        std::max(needed, end_of(header.e_shoff, product(header.e_shnum, header.e_shentsize)));
+    needed = std::max(needed, end_of(header.e_shoff, product(header.e_shnum, header.e_shentsize)));
   }
   if (program_headers <= size && program_headers > head.size()) {
-    return "is damaged: its program headers lie beyond its first " +
-           std::to_string(head.size()) + " bytes";
+    return "is damaged: its program headers lie beyond its first " + std::to_string(head.size()) +
+           " bytes";
   }
   if (program_headers <= size) {
     for (std::uint64_t k = 0; k < header.e_phnum; ++k) {
@@ -99,7 +98,7 @@ std::optional<std::string> headers_fault(std::span<const std::uint8_t> head, std
   if (needed > size) {
     return "is cut short: " + std::to_string(size) + " bytes, where its headers need " +
            (needed == std::numeric_limits<std::uint64_t>::max() ? std::string("more")
-                                                                 : std::to_string(needed));
+                                                                : std::to_string(needed));
   }
   return std::nullopt;
 }
@@ -147,9 +146,9 @@ std::optional<ElfKind> elf_kind(std::span<const std::uint8_t> head) {
   if (head.size() < EI_NIDENT || std::memcmp(head.data(), ELFMAG, SELFMAG) != 0) {
     return std::nullopt;
   }
-  return ElfKind{head[EI_CLASS], head[EI_DATA],
-                 static_cast<std::uint16_t>(head.size() >= 20 ? read_at<std::uint16_t>(head, 18)
-                                                              : 0)};
+  return ElfKind{
+      head[EI_CLASS], head[EI_DATA],
+      static_cast<std::uint16_t>(head.size() >= 20 ? read_at<std::uint16_t>(head, 18) : 0)};
 }
 
 std::optional<std::string> module_file_fault(std::span<const std::uint8_t> head, std::uint64_t size,
@@ -175,11 +174,13 @@ void check_module_file(const std::filesystem::path& path, std::string_view what)
   };
   // A pipe or a device is never opened: opening one may wait, or do something.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) refuse(std::string("cannot be read: ") + std::strerror(errno));
+  if (::stat(path.c_str(), &status) != 0)
+    refuse(std::string("cannot be read: ") + std::strerror(errno));
   if (!S_ISREG(status.st_mode)) refuse("is not a regular file");
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) refuse(std::string("cannot be read: ") + std::strerror(errno));
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) refuse("is not a regular file");
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    refuse("is not a regular file");
   const std::vector<std::uint8_t> head = first_bytes(file.get(), module_head_size);
   const auto size = static_cast<std::uint64_t>(status.st_size);
   if (const std::optional<std::string> fault = module_file_fault(head, size, own_kind())) {

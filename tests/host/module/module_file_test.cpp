@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> real_module() {
-  const std::string bytes = test::contents(fs::path(SUNDOTTE_BINARY).parent_path() /
-                                               "sundotte-video.so");
+  const std::string bytes =
+      test::contents(fs::path(SUNDOTTE_BINARY).parent_path() / "sundotte-video.so");
   return {bytes.begin(), bytes.end()};
 }
 
@@ -54,7 +54,11 @@ TEST(ModuleFile, AWrongFileIsRefusedWithItsFault) {
   const std::vector<std::uint8_t> module = real_module();
   const Case cases[] = {
       {"empty", [](auto& f) { f.clear(); }, "is not a shared object"},
-      {"text", [](auto& f) { f.assign({'#', '!', '/', 'b', 'i', 'n'}); }, "is not a shared object"},
+      {"text",
+       [](auto& f) {
+         f.assign({'#', '!', '/', 'b', 'i', 'n'});
+       },
+       "is not a shared object"},
       {"cut within the ELF header", [](auto& f) { f.resize(40); }, "is cut short (40 bytes)"},
       // An interrupted install: the loader would map pages past the end of the file.
       {"cut at 1,000 bytes", [](auto& f) { f.resize(1000); }, "is cut short: 1000 bytes"},
