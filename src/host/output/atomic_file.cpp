@@ -235,6 +235,14 @@ bool AtomicFile::seekable() const {
 }
 
 void AtomicFile::commit() {
+  if (closed_) {
+    if (!temporary_.empty() && rename_temporary(temporary_, target_.path) != 0) {
+      fail("cannot write", errno);
+    }
+    temporary_.clear();
+    committed_ = true;
+    return;
+  }
   if (file_ == nullptr) fail("cannot write", EBADF);
   if (std::fflush(file_) != 0) fail("cannot write", errno);
   const bool renamed = !temporary_.empty();
@@ -247,6 +255,19 @@ void AtomicFile::commit() {
   }
   temporary_.clear();
   committed_ = true;
+}
+
+void AtomicFile::close() {
+  if (file_ == nullptr) fail("cannot write", EBADF);
+#ifdef __EMSCRIPTEN__
+  // Node's file system has no sync of a whole file system: each file is synced itself.
+  if (std::fflush(file_) != 0) fail("cannot write", errno);
+  if (!temporary_.empty() && ::fsync(::fileno(file_)) != 0) fail("cannot write", errno);
+#endif
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0) fail("cannot write", errno);
+  closed_ = true;
 }
 
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {

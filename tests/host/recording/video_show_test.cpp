@@ -177,6 +177,11 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
        "mkfifo " + at("pipe.mp4") + "; cat " + at("pipe.mp4") + " >/dev/null & ", "pipe"},
       {"no module", "--record=" + at("show.mp4"), "", "not installed", bin / "sundotte"},
       {"a module cut short", "--record=" + at("show.mp4"), "", "is cut short", cut / "sundotte"},
+      // Through a link to a descriptor: the shell's file could be appended to, or longer.
+      {"standard output", "--record=" + at("out.mp4"), "ln -s /dev/stdout " + at("out.mp4") + "; ",
+       "into a regular file"},
+      {"a device", "--record=" + at("null.mp4"), "ln -s /dev/null " + at("null.mp4") + "; ",
+       "into a regular file"},
   };
   for (const Case& c : cases) {
     const Finished finished =
@@ -188,6 +193,8 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
     std::vector<std::string> left = files();
     std::erase(left, "bin");
     std::erase(left, "cut");
+    std::erase(left, "out.mp4");
+    std::erase(left, "null.mp4");
     std::erase(left, "pipe.mp4");
     EXPECT_EQ(left, std::vector<std::string>{}) << c.what << ": not even the trace";
   }

@@ -1,6 +1,9 @@
 // The program itself, run as a user runs it: the help, the trace of the opening, the
 // screenshots of the start-up screen, bad host input, and the stop by a signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/terminal/cp437_to_utf8.hpp"
@@ -171,6 +175,54 @@ TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
     EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {c.grey, c.grey, c.grey}}))
         << c.file;
   }
+}
+
+// One run with at most `descriptors` open files: its status, and the most memory it held
+// (kilobytes).
+std::pair<int, long> limited_run(const std::vector<std::string>& args, const fs::path& dir,
+                                 rlim_t descriptors) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit limit{descriptors, descriptors};
+    std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    if (null_fd < 0 || ::chdir(dir.c_str()) != 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+      ::_exit(126);
+    }
+    for (int fd = 0; fd < 3; ++fd) ::dup2(null_fd, fd);
+    ::execv(SUNDOTTE_BINARY, argv.data());
+    ::_exit(127);
+  }
+  int wait_status = 0;
+  rusage usage{};
+  ::wait4(pid, &wait_status, 0, &usage);
+  return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status),
+          usage.ru_maxrss};
+}
+
+// A shot a tick through the animation: ten thousand files, with 256 descriptors at most,
+// in the memory of a run with ten (they were kept, and opened all at once, at the end).
+TEST_F(HeadlessRun, TenThousandScreenshotsInFewDescriptorsAndFlatMemory) {
+  const auto shots = [&](std::uint32_t count) {
+    std::vector<std::string> args{"--headless", "--clock=12:00:00"};
+    for (std::uint32_t tick = 1000; tick < 1000 + count; ++tick) {
+      args.push_back("--screenshot=" + std::to_string(tick) + ":" + std::to_string(count) + "-" +
+                     std::to_string(tick) + ".png");
+    }
+    args.emplace_back("/X/D700");
+    return limited_run(args, work(), 256);
+  };
+  const auto [few_status, few_kb] = shots(10);
+  ASSERT_EQ(few_status, 0);
+  const auto [many_status, many_kb] = shots(10'000);
+  ASSERT_EQ(many_status, 0);
+  EXPECT_EQ(files_left().size(), 10'010u);
+  EXPECT_LT(many_kb - few_kb, 32 * 1024) << few_kb << " KB with ten shots, " << many_kb
+                                          << " KB with ten thousand";
+  const test::DecodedPng last = test::read_png(work() / "10000-10999.png");
+  EXPECT_EQ(last.picture.width, 320);
 }
 
 TEST_F(HeadlessRun, BadHostInputIsOneLineAndStatusTwoAndLeavesNothing) {
