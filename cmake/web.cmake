@@ -5,7 +5,6 @@
 set(WEB_SOURCES
     main.cpp
     host/run/run.cpp
-    host/run/no_window.cpp
     host/run/output_paths.cpp
     host/web/linked_parts.cpp)
 list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
@@ -50,20 +49,48 @@ set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # through Asyncify.
 sundotte_library(sundotte_browser host/browser)
 target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_realtime sundotte_headless)
-add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/page_main.cpp)
-target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_cli sundotte_browser)
+add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/host/browser/page/page_main.cpp)
+target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_browser)
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY
                     -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 set_target_properties(sundotte-page PROPERTIES OUTPUT_NAME sundotte
                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-foreach(file index.html page.js)
-  set(source ${CMAKE_SOURCE_DIR}/src/host/browser/page/${file})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/${file}
-                     DEPENDS ${source})
-  list(APPEND PAGE_FILES ${CMAKE_BINARY_DIR}/${file})
-endforeach()
-add_custom_target(page-files ALL DEPENDS ${PAGE_FILES})
+set(PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/host/browser/page)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.js
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_SOURCE}/page.js ${CMAKE_BINARY_DIR}/page.js
+                   DEPENDS ${PAGE_SOURCE}/page.js)
+
+# Where the page is published, for the link previews: Open Graph readers want the
+# preview's address whole. Without it, the page names its preview relative to itself.
+set(SUNDOTTE_SITE_URL "" CACHE STRING
+    "The page's address on its site (https://.../), for the preview's address in its tags")
+if(SUNDOTTE_SITE_URL STREQUAL "")
+  set(PAGE_SITE "")
+  set(PAGE_URL_TAG "")
+elseif(SUNDOTTE_SITE_URL MATCHES "^https?://[^ \t\"'<>]+$")
+  string(REGEX REPLACE "[^/]*$" "" PAGE_SITE "${SUNDOTTE_SITE_URL}")
+  set(PAGE_URL_TAG "<meta property=\"og:url\" content=\"${SUNDOTTE_SITE_URL}\">")
+else()
+  message(FATAL_ERROR "SUNDOTTE_SITE_URL is \"${SUNDOTTE_SITE_URL}\", not an http or https "
+                      "address without blanks, quotes or angle brackets")
+endif()
+configure_file(${PAGE_SOURCE}/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+
+# The page's preview and icons, from the scene by day as the program itself draws it.
+find_program(NODE node REQUIRED)
+set(PAGE_PICTURES ${CMAKE_BINARY_DIR}/preview.png ${CMAKE_BINARY_DIR}/icon-32.png
+                  ${CMAKE_BINARY_DIR}/touch-icon.png)
+add_custom_command(
+  OUTPUT ${PAGE_PICTURES}
+  COMMAND ${NODE} $<TARGET_FILE:sundotte-headless> --headless --clock=12:00:00
+          --dump-pages=page-pictures /X/S1/D1
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/page_pictures.mjs page-pictures/page0.png
+          ${CMAKE_BINARY_DIR}
+  DEPENDS sundotte-headless ${CMAKE_SOURCE_DIR}/tools/page_pictures.mjs
+          ${CMAKE_SOURCE_DIR}/tools/png.mjs
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Drawing the page's preview and icons")
+add_custom_target(page-files ALL DEPENDS ${CMAKE_BINARY_DIR}/page.js ${PAGE_PICTURES})
 add_dependencies(sundotte-page page-files)
 
 # The tests of the machine (which link no host) and of the show code (on the headless

@@ -1,21 +1,23 @@
-// Screenshots of the page as it plays the night scene in real time: at a phone's size
-// (390 x 844), a laptop's (1366 x 768) and full screen (1920 x 1080), into
-// docs/images/page_*.png. Run by tools/page_screenshots.
+// Screenshots of the page as it plays the night scene in real time: on a phone upright
+// (390 x 844) and on its side (844 x 390), on a laptop (1366 x 768) and full screen
+// (1920 x 1080), into OUT_DIR/page_*.png. Run by tools/page_screenshots.
 //
-//   node tools/page_screenshots.mjs BUILD_WEB_DIR OUT_DIR
+//   node tools/page_screenshots.mjs BUILD_WEB_DIR OUT_DIR [QUERY]
 import { join, resolve } from "node:path";
 import { launchChromium, servePage } from "../tests/host/browser/chromium_page.mjs";
 
-const [webDir, outDir] = process.argv.slice(2).map((path) => resolve(path));
+const [webDir, outDir] = process.argv.slice(2, 4).map((path) => resolve(path));
+const query = process.argv[4] || "tail=/X/S2&clock=22:00:00";
 const { server, origin } = await servePage(webDir);
 const browser = await launchChromium();
 const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
-await page.goto(`${origin}/index.html?tail=/X/S2&clock=22:00:00`);
+await page.goto(`${origin}/index.html?${query}`);
 // The animation runs: frames shown one a tick, each followed by its poll.
 await page.waitForFunction(
   () => /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/.test(sundotte.trace),
   null, { timeout: 120000, polling: 50 });
-for (const [name, width, height] of [["phone", 390, 844], ["laptop", 1366, 768]]) {
+for (const [name, width, height] of [["phone", 390, 844], ["phone_landscape", 844, 390],
+  ["laptop", 1366, 768]]) {
   await page.setViewportSize({ width, height });
   await page.screenshot({ path: join(outDir, `page_${name}.png`) });
   console.log(`page_${name}.png: ${width} x ${height}`);

@@ -25,7 +25,9 @@ constexpr std::array<ShowOption, 8> options{{
      "length of the animation in seconds; without it the animation runs until a key is pressed",
      grey},
     {"/R#", "Ton de rouge (0-8)",
-     "red level of the lawn colours, 1 to 8; without it, or out of range, the scene's own", 4},
+     "red level of the lawn colours, 1 (faintest) to 8, 0 taken as 1; without it, or out of range, "
+     "the scene's own",
+     4},
     {"/V#", " '  '  vert  (0-8)", "the same for green", 2},
     {"/B#", " '  '  bleu  (0-8)", "the same for blue", 3},
 }};

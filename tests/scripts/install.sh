@@ -3,7 +3,7 @@
 # /usr), then run from there with the build and source folders hidden in a private
 # mount namespace: the headless show's trace is the golden one. The manual page renders
 # without a warning, the desktop entry and the metainfo validate, and each icon has the
-# size of its folder.
+# size of its folder and is drawn for it.
 #
 #   bash install.sh path/to/build/sundotte
 set -euo pipefail
@@ -31,7 +31,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
   { cat "$work/install.log"; exit 1; }
 
 share="$root/usr/share"
-for path in usr/bin/sundotte usr/share/man/man6/sundotte.6.gz \
+for path in usr/games/sundotte usr/share/man/man6/sundotte.6.gz \
   usr/share/applications/sundotte.desktop \
   usr/share/metainfo/io.github.sundotte.Sundotte.metainfo.xml \
   usr/share/doc/sundotte/README.md usr/share/doc/sundotte/faithful.md \
@@ -52,9 +52,9 @@ env -u LSAN_OPTIONS unshare -m bash -c '
   mount -t tmpfs none "$1"
   [ -d "$2" ] && mount -t tmpfs none "$2"
   [ ! -e "$1/CMakeCache.txt" ] && [ ! -e "$2/CMakeLists.txt" ]
-  "$3/usr/bin/sundotte" --version >"$4/version.txt"
-  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
-  "$3/usr/bin/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
+  "$3/usr/games/sundotte" --version >"$4/version.txt"
+  "$3/usr/games/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
+  "$3/usr/games/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
 ' hidden "$build" "$source" "$root" "$work" || status=$?
 if [ "$status" -ne 0 ]; then
   fail "the installed program with the tree hidden ended with status $status"
@@ -64,6 +64,21 @@ elif [ "$(cat "$work/version.txt")" != "sundotte $(sed -n 's/^CMAKE_PROJECT_VERS
   fail "the installed program says '$(cat "$work/version.txt")'"
 else
   echo "ok   the installed program alone: $(cat "$work/version.txt"), the golden trace, a video"
+fi
+
+# Without the video package (apt-get --no-install-recommends): every other recording
+# works, and a video is refused before the show in one line that names the package.
+find "$root/usr" -path '*/lib*/sundotte/sundotte-video.so' -delete
+status=0
+"$root/usr/games/sundotte" --headless --clock=12:00:00 "--record=$work/alone.mp4" /X/D1 \
+  2>"$work/alone.txt" || status=$?
+if [ "$status" -ne 2 ] || [ "$(wc -l <"$work/alone.txt")" -ne 1 ] ||
+  ! grep -q 'package sundotte-video' "$work/alone.txt" || [ -e "$work/alone.mp4" ]; then
+  fail "a video without the video module: status $status, $(cat "$work/alone.txt")"
+elif ! "$root/usr/games/sundotte" --headless --clock=12:00:00 "--record=$work/alone.gif" /X/D1; then
+  fail "a GIF without the video module"
+else
+  echo "ok   without the video module: a GIF, and a video refused in one line"
 fi
 
 page="$share/man/man6/sundotte.6.gz"
@@ -93,17 +108,27 @@ else
   cat "$work/metainfo.txt"
 fi
 
-icons=0
-for folder in "$share"/icons/hicolor/*x*; do
-  size="${folder##*/}"
-  actual="$(identify -format '%wx%h' "$folder/apps/sundotte.png" 2>&1)" || actual="unreadable"
-  [ "$actual" = "$size" ] || fail "icon in $size is $actual"
-  icons=$((icons + 1))
+# Each size drawn for itself: the size of its folder, and no two alike once brought to
+# one size (a picture merely scaled would be); and the scalable one.
+icons=()
+for size in 16 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/sundotte.png"
+  actual="$(identify -format '%wx%h' "$png" 2>&1)" || actual="unreadable"
+  [ "$actual" = "${size}x${size}" ] || fail "icon in ${size}x${size} is $actual"
+  icons+=("$png")
 done
-if [ "$icons" -lt 6 ] || [ ! -e "$share/icons/hicolor/16x16" ] || [ ! -e "$share/icons/hicolor/256x256" ]; then
-  fail "$icons icon sizes installed, not 16 to 256"
-else
-  echo "ok   $icons icons, each the size of its folder"
+for ((k = 1; k < ${#icons[@]}; k++)); do
+  smaller="${icons[k - 1]}" larger="${icons[k]}"
+  size="$(identify -format '%w' "$larger")"
+  if [ "$(convert "$smaller" -filter point -resize "${size}x${size}" "$larger" -compose difference \
+    -composite -format '%[fx:maxima]' info:)" = 0 ]; then
+    fail "the icon $larger is the smaller one enlarged"
+  fi
+done
+svg="$share/icons/hicolor/scalable/apps/sundotte.svg"
+if ! xmllint --noout "$svg" 2>"$work/svg.txt" || ! grep -q '<rect ' "$svg"; then
+  fail "the scalable icon: $(cat "$work/svg.txt")"
 fi
+echo "ok   ${#icons[@]} icons, each the size of its folder and drawn for it, and a scalable one"
 
 exit "$failed"

@@ -94,7 +94,7 @@ class ShowRun {
   }
 
   // Ticks since the start.
-  std::uint32_t elapsed() const { return captures.elapsed(); }
+  std::uint32_t elapsed() const { return host.ticks_since_start(); }
 
   Captures captures;
   TraceLines& trace = added<TraceLines>(captures);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "host/browser/page_bridge.hpp"
+#include "host/system/time_of_day.hpp"
 
 namespace sundotte {
 
@@ -18,7 +19,7 @@ void BrowserHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
   const std::uint64_t key_downs = keys.key_downs();
   take_keys(keys);
   end_passed_ticks(display);
-  canvas_.present_if_changed(display, captures_.elapsed());
+  canvas_.present_if_changed(display, ended_);
   // The clock moves on from the tick at which the show last read it.
   const std::uint64_t next = read_ticks_ + 1;
   while (clock_.ticks_since_start() < next) {
@@ -35,27 +36,34 @@ void BrowserHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
 void BrowserHost::pump(const DisplayState& display, Keyboard& keys) {
   end_passed_ticks(display);
   // While the show draws without waiting, the browser paints and takes key-downs once a tick.
-  if (captures_.elapsed() > yielded_at_) {
-    canvas_.present_if_changed(display, captures_.elapsed());
+  if (ended_ > yielded_at_) {
+    canvas_.present_if_changed(display, ended_);
     sleep_in_page(0);
-    yielded_at_ = captures_.elapsed();
+    yielded_at_ = ended_;
   }
   take_keys(keys);
 }
 
-void BrowserHost::program_ends(const DisplayState& display) {
+int BrowserHost::program_ends(const DisplayState& display, int status) {
   canvas_.present(display);
+  return status;
 }
 
 void BrowserHost::end_passed_ticks(const DisplayState& display) {
   const std::uint64_t passed = clock_.ticks_since_start();
-  while (captures_.elapsed() < passed) captures_.tick_ends(display);
+  for (; ended_ < passed; ++ended_)
+    captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
 }
 
 void BrowserHost::take_keys(Keyboard& keys) {
   while (const std::optional<PageKey> key = next_page_key()) {
     press(bios_key(key->usage, key->mods), keys);
   }
+}
+
+std::unique_ptr<RunHost> open_browser_host(const HostOptions& options, Captures& captures) {
+  return std::make_unique<BrowserHost>(options.clock_hundredths.value_or(local_time_hundredths()),
+                                       captures);
 }
 
 }  // namespace sundotte

@@ -4,18 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "display/host_port.hpp"
 #include "host/browser/canvas.hpp"
 #include "host/capture/captures.hpp"
+#include "host/cli/host_options.hpp"
+#include "host/play/run_host.hpp"
 #include "host/realtime/real_clock.hpp"
 
 namespace sundotte {
 
-class BrowserHost : public HostPort {
+class BrowserHost : public RunHost {
  public:
   // hundredths: the time of day at program start, hundredths since midnight. The page
-  // counts ticks on the captures as they pass.
+  // ends its ticks on the captures as they pass.
   BrowserHost(std::uint32_t hundredths, Captures& captures);
 
   std::uint32_t clock_tick() override;
@@ -23,7 +25,7 @@ class BrowserHost : public HostPort {
   void pump(const DisplayState& display, Keyboard& keys) override;
 
   // The run has ended: the last picture stays in the canvas.
-  void program_ends(const DisplayState& display);
+  int program_ends(const DisplayState& display, int status) override;
 
  private:
   // The ticks that have passed since the last look end, each with the picture as it stands.
@@ -33,8 +35,12 @@ class BrowserHost : public HostPort {
   Captures& captures_;
   RealClock clock_;
   Canvas canvas_;
+  std::uint64_t ended_ = 0;       // ticks since the start that have ended on the captures
   std::uint64_t read_ticks_ = 0;  // ticks since the start when the show last read the clock
   std::uint64_t yielded_at_ = 0;  // ticks since the start when the browser last had control
 };
+
+// The page's host in real time, at the time of day of `clock` or the browser's.
+std::unique_ptr<RunHost> open_browser_host(const HostOptions& options, Captures& captures);
 
 }  // namespace sundotte

@@ -1,6 +1,8 @@
 #include "host/browser/virtual_page_host.hpp"
 
+#include "display/clock.hpp"
 #include "host/browser/page_bridge.hpp"
+#include "host/system/time_of_day.hpp"
 
 namespace sundotte {
 
@@ -14,11 +16,11 @@ constexpr std::chrono::milliseconds work_between_yields{25};
 
 VirtualPageHost::VirtualPageHost(std::uint32_t start_tick, std::vector<std::uint32_t> keys,
                                  Captures& captures)
-    : HeadlessHost(start_tick, std::move(keys), captures), captures_(captures) {}
+    : HeadlessHost(start_tick, std::move(keys), captures) {}
 
 void VirtualPageHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
-  canvas_.present_if_changed(display, captures_.elapsed());
-  page_tick_ended(captures_.elapsed());
+  canvas_.present_if_changed(display, ticks_since_start());
+  page_tick_ended(ticks_since_start());
   yield_now_and_then();
   HeadlessHost::wait(display, keys, wake);
 }
@@ -34,8 +36,14 @@ void VirtualPageHost::yield_now_and_then() {
   yielded_at_ = std::chrono::steady_clock::now();
 }
 
-void VirtualPageHost::program_ends(const DisplayState& display) {
+int VirtualPageHost::program_ends(const DisplayState& display, int status) {
   canvas_.present(display);
+  return status;
+}
+
+std::unique_ptr<RunHost> open_virtual_page_host(const HostOptions& options, Captures& captures) {
+  const std::uint32_t hundredths = options.clock_hundredths.value_or(local_time_hundredths());
+  return std::make_unique<VirtualPageHost>(start_tick(hundredths), options.keys, captures);
 }
 
 }  // namespace sundotte

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/browser/canvas.hpp"
@@ -22,15 +23,18 @@ class VirtualPageHost : public HeadlessHost {
   void pump(const DisplayState& display, Keyboard& keys) override;
 
   // The run has ended: the last picture stays in the canvas.
-  void program_ends(const DisplayState& display);
+  int program_ends(const DisplayState& display, int status) override;
 
  private:
   // Hands control to the browser when the show has worked for a while since it last did.
   void yield_now_and_then();
 
-  Captures& captures_;
   Canvas canvas_;
   std::chrono::steady_clock::time_point yielded_at_ = std::chrono::steady_clock::now();
 };
+
+// The page on the virtual clock, at the time of day of `clock` or the browser's, with
+// the keys of `keys`.
+std::unique_ptr<RunHost> open_virtual_page_host(const HostOptions& options, Captures& captures);
 
 }  // namespace sundotte

@@ -6,45 +6,48 @@
 
 namespace sundotte {
 
-namespace {
-
-bool any_wants_pictures(const std::vector<std::unique_ptr<CaptureSink>>& sinks) {
-  return std::any_of(sinks.begin(), sinks.end(),
-                     [](const auto& sink) { return sink->wants_pictures(); });
-}
-
-}  // namespace
-
 void Captures::add(std::unique_ptr<CaptureSink> sink) {
   sinks_.push_back(std::move(sink));
 }
 
 void Captures::event(std::string_view kind, std::string_view args) {
-  for (const auto& sink : sinks_) sink->event(elapsed_, kind, args);
+  for (const auto& sink : sinks_) sink->event(tick_, kind, args);
 }
 
 void Captures::terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) {
   for (const auto& sink : sinks_) sink->terminal_print(cp437, attribute, line_break);
 }
 
-void Captures::tick_ends(const DisplayState& display) {
-  // Rendering the picture costs more than a tick of the show: only when someone looks.
-  if (any_wants_pictures(sinks_)) {
-    const ShownPicture picture = shown_picture(display);
+bool Captures::wants_pictures() const {
+  return std::any_of(sinks_.begin(), sinks_.end(),
+                     [](const auto& sink) { return sink->wants_pictures(); });
+}
+
+void Captures::tick_ends(std::uint32_t tick, const DisplayState& display) {
+  if (!wants_pictures()) {
+    tick_ends(tick, nullptr);
+    return;
+  }
+  const ShownPicture picture = shown_picture(display);
+  tick_ends(tick, &picture);
+}
+
+void Captures::tick_ends(std::uint32_t tick, const ShownPicture* picture) {
+  if (picture != nullptr) {
     for (const auto& sink : sinks_) {
-      if (sink->wants_pictures()) sink->tick_ended(elapsed_, picture);
+      if (sink->wants_pictures()) sink->tick_ended(tick, *picture);
     }
   }
-  ++elapsed_;
+  tick_ = tick + 1;
 }
 
 void Captures::animation_begins(const DisplayState& display, bool ends_by_time) {
-  for (const auto& sink : sinks_) sink->animation_begins(elapsed_, display, ends_by_time);
+  for (const auto& sink : sinks_) sink->animation_begins(tick_, display, ends_by_time);
 }
 
 void Captures::finish(const DisplayState& display, int status) {
-  const ShownPicture last = any_wants_pictures(sinks_) ? shown_picture(display) : ShownPicture{};
-  for (const auto& sink : sinks_) sink->finish(elapsed_, last, status);
+  const ShownPicture last = wants_pictures() ? shown_picture(display) : ShownPicture{};
+  for (const auto& sink : sinks_) sink->finish(tick_, last, status);
 }
 
 }  // namespace sundotte

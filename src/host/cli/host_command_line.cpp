@@ -6,18 +6,23 @@
 #include <string>
 
 #include "host/cli/host_option_values.hpp"
+#include "host/cli/option_suggestion.hpp"
 
 namespace sundotte {
 
 namespace {
 
-// The entry of the option `name`; an unknown one is a host error.
-const HostOptionEntry& entry_of(std::string_view name) {
+// The entry of the option `name`; an unknown one is a host error, which names the option
+// meant where one is near, and else where the options are listed.
+const HostOptionEntry& entry_of(std::string_view name, const HostParts& parts) {
   auto table = host_option_table();
   auto entry = std::find_if(table.begin(), table.end(),
                             [&](const HostOptionEntry& e) { return e.name == name; });
-  if (entry == table.end()) bad_option(name, "unknown");
-  return *entry;
+  if (entry != table.end()) return *entry;
+  if (const std::optional<std::string_view> meant = option_suggestion(name, parts)) {
+    bad_option(name, "unknown; did you mean " + std::string(*meant) + "?");
+  }
+  bad_option(name, "unknown (sundotte --help lists the host options)");
 }
 
 void read_option(HostOptions& options, const HostOptionEntry& entry, const HostParts& parts,
@@ -49,7 +54,7 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
       std::string_view name = arg.substr(0, equals);
       std::optional<std::string_view> argument;
       if (equals != std::string_view::npos) argument = arg.substr(equals + 1);
-      const HostOptionEntry& entry = entry_of(name);
+      const HostOptionEntry& entry = entry_of(name, parts);
       if (!seen.insert(entry.name).second && !entry.repeats)
         bad_option(name, "given more than once");
       read_option(options, entry, parts, arg, argument);

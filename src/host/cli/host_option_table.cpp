@@ -27,8 +27,7 @@ void take_path(HostOptions& options, std::string_view /*option*/, std::string_vi
 void read_clock(HostOptions& options, std::string_view option, std::string_view value) {
   options.clock_hundredths = read_time_of_day(value);
   if (!options.clock_hundredths) {
-    bad_option(option,
-               "expects a time of day HH:MM:SS or HH:MM:SS.CC, from 00:00:00 to 23:59:59.99");
+    bad_option(option, "expects HH:MM:SS[.CC], from 00:00:00 to 23:59:59.99");
   }
 }
 
@@ -37,8 +36,7 @@ void read_keys(HostOptions& options, std::string_view option, std::string_view v
   while (true) {
     std::size_t comma = value.find(',');
     std::optional<std::uint32_t> tick = read_count(value.substr(0, comma));
-    if (!tick)
-      bad_option(option, "expects ticks as whole numbers separated by commas, as 0,40,500");
+    if (!tick) bad_option(option, "expects ticks separated by commas, as 0,40,500");
     keys.push_back(*tick);
     if (comma == std::string_view::npos) break;
     value.remove_prefix(comma + 1);
@@ -52,7 +50,7 @@ void read_screenshot(HostOptions& options, std::string_view option, std::string_
   std::optional<std::uint32_t> tick =
       colon == std::string_view::npos ? std::nullopt : read_count(value.substr(0, colon));
   if (!tick || colon + 1 == value.size()) {
-    bad_option(option, "expects T:FILE.png, a tick counted from program start and a file name");
+    bad_option(option, "expects T:FILE.png, a tick and a file name");
   }
   options.screenshots.push_back({*tick, std::string(value.substr(colon + 1))});
 }
@@ -64,7 +62,7 @@ void read_record(HostOptions& options, std::string_view option, std::string_view
   } else if (extension == ".mp4") {
     options.record_format = RecordFormat::mp4;
   } else {
-    bad_option(option, "writes FILE.gif (an animated GIF) or FILE.mp4 (an H.264 video)");
+    bad_option(option, "writes FILE.gif (a GIF) or FILE.mp4 (a video)");
   }
   options.record_path = std::string(value);
 }
@@ -128,59 +126,76 @@ void read_pace(HostOptions& options, std::string_view option, std::string_view v
                           ? std::strtod(std::string(value).c_str(), nullptr)
                           : 0.0;
   if (!(pace >= slowest_pace)) {
-    bad_option(option,
-               "expects instant, period or a number of times the period pace from 0.01 up, as "
-               "4 or 0.5");
+    bad_option(option, "expects instant, period or a number 0.01 or more, as 4");
   }
   options.pace = pace;
 }
 
 using enum HostPart;
+using enum HostGroup;
+
+constexpr std::array<HostGroupEntry, 4> groups{{
+    {watch, "Watching"},
+    {record, "Recording"},
+    {test, "Testing"},
+    {other, "Other options"},
+}};
 
 constexpr std::array<HostOptionEntry, 15> table{{
-    {"--help", "", "host usage on stdout (the show's own help is /?)", always, false,
-     set<&HostOptions::help>},
-    {"--version", "", "version line", always, false, set<&HostOptions::version>},
+    {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", watch, window, false,
+     set<&HostOptions::fullscreen>},
+    {"--scale", "N", "window size: N times 320 x 240, or 320 x 200 with --aspect=off", watch,
+     window, false, read_scale},
+    {"--aspect", "on/off",
+     "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels", watch,
+     window, false, read_aspect},
+    {"--pace", "instant/period/N",
+     "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
+     "clock moving on meanwhile) or N times the period pace",
+     watch, always, false, read_pace},
+    {"--record", "FILE",
+     "write the whole show as an animated GIF (FILE.gif) or an H.264 video timed in ticks "
+     "(FILE.mp4)",
+     record, recording, false, read_record},
+    {"--record-loop", "FILE.gif", "write the eight frames of the animation as an endless GIF loop",
+     record, recording, false, read_record_loop},
+    {"--record-size", "SIZE",
+     "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960) or native (640 x "
+     "400)",
+     record, recording, false, read_record_size},
+    {"--screenshot", "T:FILE.png",
+     "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", record,
+     always, true, read_screenshot},
     {"--headless", "",
      "no window; the clock is virtual and moves one tick whenever the show waits, and only "
      "--keys presses keys",
-     always, false, set<&HostOptions::headless>},
-    {"--clock", "HH:MM:SS[.CC]", "time of day at program start (default: the local time)", always,
-     false, read_clock},
+     test, always, false, set<&HostOptions::headless>},
+    {"--clock", "HH:MM:SS[.CC]", "time of day at program start (default: the local time)", test,
+     always, false, read_clock},
     {"--keys", "T[,T...]",
      "with --headless: a Space press arrives when the clock reaches tick T, counted from "
      "program start (0: waiting from the start)",
-     always, false, read_keys},
-    {"--trace", "FILE", "write the event trace to FILE", always, false,
+     test, always, false, read_keys},
+    {"--trace", "FILE", "write the event trace to FILE", test, always, false,
      take_path<&HostOptions::trace_path>},
     {"--dump-pages", "DIR",
      "when the animation begins, write DIR/page0.png ... DIR/page7.png (DIR is created if "
      "missing)",
-     always, false, take_path<&HostOptions::dump_pages_dir>},
-    {"--screenshot", "T:FILE.png",
-     "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", always,
-     true, read_screenshot},
-    {"--record", "FILE",
-     "write the whole show as an animated GIF (FILE.gif) or an H.264 video timed in ticks "
-     "(FILE.mp4)",
-     recording, false, read_record},
-    {"--record-loop", "FILE.gif", "write the eight frames of the animation as an endless GIF loop",
-     recording, false, read_record_loop},
-    {"--record-size", "SIZE",
-     "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960) or native (640 x "
-     "400)",
-     recording, false, read_record_size},
-    {"--scale", "N", "window size: N times 320 x 240", window, false, read_scale},
-    {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", window, false,
-     set<&HostOptions::fullscreen>},
-    {"--aspect", "on/off",
-     "on: the picture at 4:3 as a VGA monitor showed it (the default); off: square pixels", window,
-     false, read_aspect},
-    {"--pace", "instant/period/N",
-     "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
-     "clock moving on meanwhile) or N times the period pace",
-     always, false, read_pace},
+     test, always, false, take_path<&HostOptions::dump_pages_dir>},
+    {"--help", "", "host usage on stdout (the show's own help is /?)", other, always, false,
+     set<&HostOptions::help>},
+    {"--version", "", "version line", other, always, false, set<&HostOptions::version>},
 }};
+
+// The usage's opening, before the groups.
+constexpr std::string_view usage_line = "Usage: sundotte [HOST OPTIONS] [--] [TAIL WORDS ...]";
+constexpr std::array<std::string_view, 2> tail_words{
+    "The tail words are the show's own options, as in sundotte /s2/t1/d60.",
+    "sundotte /? lists them."};
+
+// The blanks before an option, and between the longest one and its help.
+constexpr std::size_t option_indent = 2;
+constexpr std::size_t option_gap = 2;
 
 }  // namespace
 
@@ -206,22 +221,50 @@ std::string option_usage(const HostOptionEntry& entry) {
   return usage;
 }
 
+std::span<const HostGroupEntry> host_option_groups() {
+  return groups;
+}
+
+std::string wrapped(std::string_view first, std::string_view words, std::size_t indent,
+                    std::size_t columns) {
+  std::string text;
+  std::string line(first);
+  bool line_has_words = false;
+  while (!words.empty()) {
+    const std::size_t blank = words.find(' ');
+    const std::string_view word = words.substr(0, blank);
+    words.remove_prefix(blank == std::string_view::npos ? words.size() : blank + 1);
+    if (word.empty()) continue;
+    if (line_has_words && line.size() + 1 + word.size() > columns) {
+      text += line + "\n";
+      line.assign(indent, ' ');
+      line_has_words = false;
+    }
+    if (line_has_words) line += ' ';
+    line += word;
+    line_has_words = true;
+  }
+  return text + line + "\n";
+}
+
 std::string host_usage(const HostParts& parts) {
   std::size_t width = 0;
   for (const HostOptionEntry& entry : table) {
     if (parts.has(entry.needs)) width = std::max(width, option_usage(entry).size());
   }
-  std::string text =
-      "Usage: sundotte [HOST OPTIONS] [--] [TAIL WORDS ...]\n"
-      "The tail words are the show's own options, as in sundotte /s2/t1/d60 (sundotte /? lists "
-      "them).\n"
-      "\n"
-      "Host options:\n";
-  for (const HostOptionEntry& entry : table) {
-    if (!parts.has(entry.needs)) continue;
-    std::string usage = option_usage(entry);
-    text +=
-        "  " + usage + std::string(width + 2 - usage.size(), ' ') + std::string(entry.help) + "\n";
+  const std::size_t help_column = option_indent + width + option_gap;
+  std::string text = std::string(usage_line) + "\n";
+  for (std::string_view sentence : tail_words) text += wrapped("", sentence, 0);
+  for (const HostGroupEntry& group : groups) {
+    bool titled = false;
+    for (const HostOptionEntry& entry : table) {
+      if (entry.group != group.group || !parts.has(entry.needs)) continue;
+      if (!titled) text += "\n" + std::string(group.title) + ":\n";
+      titled = true;
+      std::string first = std::string(option_indent, ' ') + option_usage(entry);
+      first.resize(help_column, ' ');
+      text += wrapped(first, entry.help, help_column);
+    }
   }
   return text;
 }

@@ -24,8 +24,7 @@ std::optional<std::uint32_t> read_field(std::string_view text, std::size_t digit
 }  // namespace
 
 void bad_option(std::string_view option, std::string_view why) {
-  host_error("host option " + printable(option) + ": " + std::string(why) +
-             " (sundotte --help lists the host options)");
+  host_error(printable(option) + ": " + std::string(why));
 }
 
 std::optional<std::uint32_t> read_count(std::string_view text) {

@@ -8,7 +8,8 @@
 
 namespace sundotte {
 
-// The host error of a bad host option: `option` as it was written, and why.
+// The host error of a bad host option: `option` as it was written, and why, in a line
+// that fits a terminal's width with the program's name before it.
 [[noreturn]] void bad_option(std::string_view option, std::string_view why);
 
 // A whole decimal number of digits only, as it fits 32 bits.

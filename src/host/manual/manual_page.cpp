@@ -68,11 +68,16 @@ std::string show_options() {
   return roff;
 }
 
+// The host options that work with `parts`, under a subheading for each group.
 std::string host_options(const HostParts& parts) {
   std::string roff;
-  for (const HostOptionEntry& entry : host_option_table()) {
-    if (parts.has(entry.needs))
-      roff += ".TP\n" + host_option_tag(entry) + "\n" + roff_text(entry.help) + "\n";
+  for (const HostGroupEntry& group : host_option_groups()) {
+    std::string rows;
+    for (const HostOptionEntry& entry : host_option_table()) {
+      if (entry.group == group.group && parts.has(entry.needs))
+        rows += ".TP\n" + host_option_tag(entry) + "\n" + roff_text(entry.help) + "\n";
+    }
+    if (!rows.empty()) roff += ".SS " + roff_text(group.title) + "\n" + rows;
   }
   return roff;
 }

@@ -39,7 +39,7 @@ VideoRecorder::VideoRecorder(const std::string& path, RecordSize size, std::ostr
     : size_(size),
       file_(path),
       output_(file_),
-      module_("sundotte-video.so", "the video recorder"),
+      module_("sundotte-video.so", "the video recorder (package sundotte-video)"),
       encoder_(open_encoder(module_, size, output_, "--record=" + file_.path().string())),
       canvas_(size),
       progress_(progress, file_.path().filename().string()) {}

@@ -10,22 +10,17 @@
 
 #include <unistd.h>
 
-#include "display/clock.hpp"
-#include "display/machine.hpp"
 #include "display/program_exit.hpp"
-#include "frame/play_show.hpp"
 #include "host/capture/captures.hpp"
 #include "host/capture/page_dump_sink.hpp"
 #include "host/capture/screenshot_sink.hpp"
 #include "host/capture/trace_writer.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/printable.hpp"
-#include "host/headless/headless_host.hpp"
-#include "host/run/no_window.hpp"
+#include "host/play/play.hpp"
 #include "host/run/output_paths.hpp"
 #include "host/run/run_parts.hpp"
 #include "host/system/signals.hpp"
-#include "host/system/time_of_day.hpp"
 #include "host/terminal/is_terminal.hpp"
 #include "host/terminal/terminal_output.hpp"
 
@@ -80,12 +75,7 @@ void add_capture_sinks(Captures& captures, const HostOptions& options) {
   if (trace) captures.add(std::move(trace));
 }
 
-// Ticks since midnight at program start: from --clock, or the local time of day.
-std::uint32_t program_start_tick(const HostOptions& options) {
-  return start_tick(options.clock_hundredths.value_or(local_time_hundredths()));
-}
-
-// The show on its host, with the captures the options ask for.
+// The show on the host the options choose, with the captures they ask for.
 int play_with_captures(const HostOptions& options) {
   StopSignals stop_signals;
   Captures captures;
@@ -96,47 +86,7 @@ int play_with_captures(const HostOptions& options) {
     report(failure.message);
     return failure.status;
   }
-  std::optional<HeadlessHost> headless;
-  std::unique_ptr<ShowWindow> window;
-  if (options.headless) {
-    headless.emplace(program_start_tick(options), options.keys, captures);
-  } else if (linked_parts.open_window) {
-    window = linked_parts.open_window(options, captures);
-  } else {
-    window = std::make_unique<NoWindow>();
-  }
-  HostPort& host = window ? static_cast<HostPort&>(*window) : *headless;
-  Machine machine(host, captures, options.pace);
-  ProgramExit end = play_show(machine, options.tail);
-  // A window that could not open: the show never began, and no output is written (the
-  // files already there stay as they were).
-  if (window && !window->opened() && end.status != 0) {
-    report(end.message);
-    return end.status;
-  }
-  // The window shows the last text screen a moment and closes before the outputs are written.
-  if (window) {
-    end.status = window->program_ends(machine.display(), end.status);
-    window.reset();
-  }
-  if (const std::optional<ProgramExit> failure = stdout_failure(); failure && end.status == 0) {
-    end = *failure;  // the help that never reached the terminal
-  }
-  report(end.message);
-  try {
-    captures.event("exit", std::to_string(end.status));
-    captures.finish(machine.display(), end.status);
-    // A signal that came while the outputs were finished: they are whole, and the status
-    // says that the run was stopped.
-    if (end.status == 0) stop_if_signalled();
-  } catch (const ProgramExit& failure) {
-    // One line says why a run failed: an output that fails after the run has failed
-    // (the disk that filled) is its consequence. A signal that ends a wait of the finish
-    // (a pipe with no reader yet) gives its own status.
-    if (end.message.empty()) report(failure.message);
-    return failure.status;
-  }
-  return end.status;
+  return play(options, linked_parts.hosts, captures, {report, stdout_failure});
 }
 
 }  // namespace

@@ -1,36 +1,22 @@
-// The parts of a run that a program may leave out: the window and the recordings. Each
-// is the code of the library that holds it, or null where the program links none (the
-// WebAssembly build has neither); the options the program offers follow from them.
+// The parts of a run that a program may leave out: the window and the recordings. The
+// program's table holds the hosts it links (the WebAssembly build's only the headless
+// one), and the recorders are the code of the library that holds them, or null where the
+// program links none; the options the program offers follow from both.
 #pragma once
 
-#include <memory>
-
-#include "display/display_state.hpp"
-#include "display/host_port.hpp"
+#include "host/capture/captures.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/host_options.hpp"
+#include "host/play/host_table.hpp"
 
 namespace sundotte {
 
-class Captures;
-
-// The host with a window, as the run sees it.
-class ShowWindow : public HostPort {
- public:
-  // The run's end in the window, when one was opened; then the window closes. The status
-  // the run ends with.
-  virtual int program_ends(const DisplayState& display, int status) = 0;
-  // Whether the window was opened (the module loaded, the display found).
-  virtual bool opened() const = 0;
-};
-
 struct RunParts {
-  // The window for the options, ticking on the captures; both outlive it.
-  std::unique_ptr<ShowWindow> (*open_window)(const HostOptions& options, Captures& captures);
+  HostTable hosts;
   // Adds the recorders the options ask for to the captures.
   void (*add_recorders)(Captures& captures, const HostOptions& options);
 
-  HostParts offered() const { return {open_window != nullptr, add_recorders != nullptr}; }
+  HostParts offered() const { return {links(hosts, HostPart::window), add_recorders != nullptr}; }
 };
 
 // The parts this program links: host/run/linked_parts.cpp, or the WebAssembly build's

@@ -1,8 +1,10 @@
 #include "host/run/window_on_demand.hpp"
 
+#include "host/window/window_port.hpp"
+
 namespace sundotte {
 
-WindowPort& WindowOnDemand::host() {
+RunHost& WindowOnDemand::host() {
   if (!host_) {
     if (!module_) module_.emplace("sundotte-window.so", "the window");
     auto& open = module_->function<OpenWindowHost>("sundotte_open_window_host");
@@ -18,7 +20,7 @@ int WindowOnDemand::program_ends(const DisplayState& display, int status) {
   return ended;
 }
 
-std::unique_ptr<ShowWindow> open_window_on_demand(const HostOptions& options, Captures& captures) {
+std::unique_ptr<RunHost> open_window_on_demand(const HostOptions& options, Captures& captures) {
   return std::make_unique<WindowOnDemand>(options, captures);
 }
 

@@ -7,16 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "display/host_port.hpp"
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
-#include "host/run/run_parts.hpp"
-#include "host/window/window_port.hpp"
+#include "host/play/run_host.hpp"
 
 namespace sundotte {
 
-class WindowOnDemand : public ShowWindow {
+class WindowOnDemand : public RunHost {
  public:
   WindowOnDemand(const HostOptions& options, Captures& captures)
       : options_(options), captures_(captures) {}
@@ -27,21 +25,21 @@ class WindowOnDemand : public ShowWindow {
   }
   void pump(const DisplayState& display, Keyboard& keys) override { host().pump(display, keys); }
 
-  // WindowPort::program_ends, when the window was opened.
+  // The window's end of the run, when it was opened; then it closes.
   int program_ends(const DisplayState& display, int status) override;
   bool opened() const override { return host_ != nullptr && host_->opened(); }
 
  private:
   // A module that is missing or does not load is a host error.
-  WindowPort& host();
+  RunHost& host();
 
   const HostOptions& options_;
   Captures& captures_;
   std::optional<HostModule> module_;
-  std::unique_ptr<WindowPort> host_;  // code of the module: goes before it
+  std::unique_ptr<RunHost> host_;  // code of the module: goes before it
 };
 
 // The run's window: a WindowOnDemand.
-std::unique_ptr<ShowWindow> open_window_on_demand(const HostOptions& options, Captures& captures);
+std::unique_ptr<RunHost> open_window_on_demand(const HostOptions& options, Captures& captures);
 
 }  // namespace sundotte

@@ -33,9 +33,23 @@ bool wayland_reachable() {
          (display != nullptr && display[0] == '/');
 }
 
+constexpr std::string_view without_display = "; --headless runs without one";
+
 [[noreturn]] void no_display(const std::string& why) {
-  host_error("no display to open the window on (" + why +
-             "); --headless runs the show without one");
+  host_error(why + std::string(without_display));
+}
+
+// Why SDL opened no display, in the user's words rather than its drivers' names: the
+// display DISPLAY names, or none at all. A driver the user chose has SDL's own words.
+[[noreturn]] void display_not_opened() {
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER")) {
+    no_display("SDL_VIDEODRIVER=" + std::string(chosen) + ": " + SDL_GetError());
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && display[0] != '\0') {
+    no_display("cannot open the display " + std::string(display));
+  }
+  no_display("no display to open the window on");
 }
 
 }  // namespace
@@ -69,7 +83,7 @@ SdlVideo::SdlVideo() {
   // Before SDL opens the display: SDL keeps the handler it finds and puts it back when
   // it closes the display, which is when an error of a late request is read.
   take_x_errors();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) display_not_opened();
 }
 
 SdlVideo::~SdlVideo() {

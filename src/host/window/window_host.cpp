@@ -131,11 +131,12 @@ WindowHost::Window& WindowHost::open() {
 
 void WindowHost::end_passed_ticks(const DisplayState& display) {
   const std::uint64_t passed = window_->clock.ticks_since_start();
-  while (captures_.elapsed() < passed) captures_.tick_ends(display);
+  for (; ended_ < passed; ++ended_)
+    captures_.tick_ends(static_cast<std::uint32_t>(ended_), display);
 }
 
 void WindowHost::present_if_changed(const DisplayState& display) {
-  const std::uint64_t now = captures_.elapsed();
+  const std::uint64_t now = ended_;
   if (presented_at_ == now) return;
   if (watch_.changed(display)) {
     present(display);

@@ -11,15 +11,15 @@
 
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
+#include "host/play/run_host.hpp"
 #include "host/realtime/picture_watch.hpp"
 #include "host/realtime/real_clock.hpp"
-#include "host/window/window_port.hpp"
 
 namespace sundotte {
 
-class WindowHost : public WindowPort {
+class WindowHost : public RunHost {
  public:
-  // The window counts ticks on the captures as they pass.
+  // The window ends its ticks on the captures as they pass.
   WindowHost(const HostOptions& options, Captures& captures);
   ~WindowHost() override;
 
@@ -44,6 +44,7 @@ class WindowHost : public WindowPort {
   const HostOptions& options_;
   Captures& captures_;
   std::unique_ptr<Window> window_;
+  std::uint64_t ended_ = 0;       // ticks since the start that have ended on the captures
   std::uint64_t read_ticks_ = 0;  // ticks since the start when the show last read the clock
   std::optional<std::uint64_t> presented_at_;
   PictureWatch watch_;

@@ -8,7 +8,7 @@ extern "C" {
 
 [[gnu::visibility("default")]] extern const char sundotte_module_version[] = SUNDOTTE_VERSION;
 
-[[gnu::visibility("default")]] sundotte::WindowPort* sundotte_open_window_host(
+[[gnu::visibility("default")]] sundotte::RunHost* sundotte_open_window_host(
     const sundotte::HostOptions& options, sundotte::Captures& captures) {
   return new sundotte::WindowHost(options, captures);
 }

@@ -7,6 +7,7 @@
 
 #include "display/program_exit.hpp"
 #include "host/window/renderer_choice.hpp"
+#include "host/window/window_icon.hpp"
 #include "host/window/x_window.hpp"
 
 namespace sundotte {
@@ -43,6 +44,19 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
   return texels;
 }
 
+// The program's icon, for the window manager's title bar and task list. SDL copies it;
+// a window left without it still shows the show.
+void set_icon(SDL_Window* window) {
+  // SDL only reads the pixels it is given.
+  void* pixels = const_cast<std::uint32_t*>(window_icon_argb.data());
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, window_icon_side, window_icon_side, 32,
+                                         window_icon_side * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
@@ -55,6 +69,7 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
   window_.reset(SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height, flags));
   if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
+  set_icon(window_.get());
   renderer_.reset(make_renderer(window_.get()));
   if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);

@@ -1,7 +1,8 @@
 // The web page in Chromium (headless, driven by playwright-core), against the native
 // program: the trace on the virtual clock line for line, the canvas at chosen ticks
-// pixel for pixel, a tab that answers through a long show, a key press in real time, the
-// trace kept only when asked in real time, and the address that the form builds.
+// pixel for pixel, a tab that answers through a long show, keys, clicks and focus, the
+// trace kept in real time only when asked, the layout at a phone's size and a screen's,
+// the link's preview, and the form.
 //
 //   node tests/host/browser/page_test.mjs BUILD_WEB_DIR NATIVE_SUNDOTTE
 import { execFileSync } from "node:child_process";
@@ -11,7 +12,7 @@ import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { launchChromium, servePage } from "./chromium_page.mjs";
-import { decodePng } from "./png.mjs";
+import { decodePng } from "../../../tools/png.mjs";
 
 const [webDir, native] = process.argv.slice(2).map((path) => resolve(path));
 const tickMs = (65536 / 1193182) * 1000;
@@ -117,13 +118,21 @@ test("on the virtual clock the canvas shows the native program's pictures, pixel
   }
 });
 
-test("in real time a key press ends the animation with the wipe, on time", async () => {
+test("in real time Tab leaves the show running and a key press ends it with the wipe, on time", async () => {
   const page = await browser.newPage();
   await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00&trace=1`);
   // The animation runs: frames shown one a tick, each followed by its poll.
-  await page.waitForFunction(
-    () => /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/.test(sundotte.trace),
-    null, { timeout: 60000, polling: 50 });
+  const frames = /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/g;
+  await page.waitForFunction((source) => new RegExp(source).test(sundotte.trace), frames.source,
+    { timeout: 60000, polling: 50 });
+  await page.keyboard.press("Tab");
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), "canvas", "Tab left the canvas");
+  const tabbedAt = await page.evaluate(() => sundotte.trace.length);
+  await page.waitForFunction(([source, from]) =>
+    new RegExp(source).test(sundotte.trace.substring(from)), [frames.source, tabbedAt],
+    { timeout: 10000, polling: 50 });
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas", "Shift+Tab came back");
   await page.keyboard.press("a");
   await page.waitForFunction(() => sundotte.ended !== null, null, { timeout: 10000 });
   const run = await page.evaluate(() => ({
@@ -133,8 +142,8 @@ test("in real time a key press ends the animation with the wipe, on time", async
   await page.close();
   assert.equal(run.ended, 0);
   const lines = run.trace.trimEnd().split("\n");
-  const key = lines.findIndex((line) => / poll 97$/.test(line));
-  assert.ok(key >= 0, "the key 'a' (97) was taken at a poll");
+  const key = lines.findIndex((line) => / poll (?!-)/.test(line));
+  assert.match(lines[key], / poll 97$/, "the first key the show took is the 'a' (97)");
   const keyTick = Number(lines[key].split(" ")[0]);
   const exitTick = Number(lines.at(-1).split(" ")[0]);
   assert.equal(lines.at(-1), `${exitTick} exit 0`);
@@ -176,13 +185,132 @@ test("in real time the page keeps no trace unless asked", async () => {
   await page.close();
 });
 
-test("the form builds the address of its options", async () => {
+test("in real time a click on the picture ends a pause", async () => {
   const page = await browser.newPage();
-  await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00&virtual=1`);
+  await page.goto(`${origin}/index.html?tail=/S1/T5/D1&clock=12:00:00&trace=1`);
+  // The credits' first pause, of two seconds (36 ticks).
+  await page.waitForFunction(() => /pause 2\n$/.test(sundotte.trace), null,
+    { timeout: 20000, polling: 20 });
+  await page.click("#canvas");
+  await page.waitForFunction(() => !/pause 2\n$/.test(sundotte.trace), null, { timeout: 10000 });
+  const lines = (await page.evaluate(() => sundotte.trace)).trimEnd().split("\n");
+  await page.close();
+  const pause = lines.findIndex((line) => / pause 2$/.test(line));
+  const ticks = Number(lines[pause + 1].split(" ")[0]) - Number(lines[pause].split(" ")[0]);
+  assert.ok(ticks < 36, `the pause ended after ${ticks} ticks of its 36`);
+});
+
+// An ended show on the virtual clock: its page at rest, every control there.
+async function endedPage(query = "tail=/X/S1/D1&clock=12:00:00", options = {}) {
+  const page = await browser.newPage(options);
+  await page.goto(`${origin}/index.html?${query}&virtual=1`);
   await page.waitForFunction(() => sundotte.ended !== null);
+  return page;
+}
+
+test("keys of the page and of the browser are theirs; every other key is the show's", async () => {
+  const page = await endedPage();
+  const cases = [
+    // key code, modifiers, the usage the show gets (none: the browser's)
+    ["Tab", {}, null], ["Tab", { shiftKey: true }, null], ["F5", {}, null], ["F11", {}, null],
+    ["F12", {}, null], ["KeyR", { ctrlKey: true }, null], ["KeyL", { metaKey: true }, null],
+    ["ArrowLeft", { altKey: true }, null], ["ArrowRight", { altKey: true }, null],
+    ["KeyA", {}, 4], ["Space", {}, 44], ["Enter", {}, 40], ["Escape", {}, 41], ["F1", {}, 58],
+    ["ArrowLeft", {}, 80], ["ShiftLeft", { shiftKey: true }, 225], ["KeyX", { altKey: true }, 27],
+  ];
+  for (const [code, mods, usage] of cases) {
+    const seen = await page.evaluate(([code, mods]) => {
+      sundotte.keys.length = 0;
+      const event = new KeyboardEvent("keydown", { code, cancelable: true, ...mods });
+      const kept = document.getElementById("canvas").dispatchEvent(event);
+      return { kept, keys: [...sundotte.keys] };
+    }, [code, mods]);
+    const what = `${Object.keys(mods).join("+")} ${code}`;
+    if (usage === null) {
+      assert.deepEqual(seen, { kept: true, keys: [] }, `${what}: the browser's`);
+    } else {
+      assert.equal(seen.kept, false, `${what}: the browser does nothing with it`);
+      assert.equal(seen.keys.length, 1, `${what}: the show has it`);
+      assert.equal(seen.keys[0] & 0xffff, usage, `${what}: its usage`);
+    }
+  }
+  await page.close();
+});
+
+test("at the end the focus is on Play again, and Enter plays the show again", async () => {
+  const page = await endedPage();
+  assert.equal(await page.evaluate(() => document.activeElement.id), "again");
+  const first = await page.evaluate(() => sundotte.trace);
+  await Promise.all([page.waitForEvent("load"), page.keyboard.press("Enter")]);
+  await page.waitForFunction(() => sundotte.ended !== null);
+  assert.equal(await page.evaluate(() => sundotte.trace), first, "the same show again");
+  await page.close();
+});
+
+test("the page fits phones, laptops and screens, its buttons never over the picture", async () => {
+  const page = await endedPage();
+  for (const [width, height] of [[320, 640], [390, 844], [844, 390], [1366, 768], [1920, 1080]]) {
+    await page.setViewportSize({ width, height });
+    const layout = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      return {
+        scrollWidth: document.documentElement.scrollWidth,
+        canvas: box(document.getElementById("canvas")),
+        buttons: [...document.querySelectorAll("#bar > *")].map(box),
+        fields: [...document.querySelectorAll("#options label")].map((label) =>
+          [box(label), box(document.getElementById(label.htmlFor))]),
+      };
+    });
+    const size = `${width} x ${height}`;
+    assert.ok(layout.scrollWidth <= width, `${size}: ${layout.scrollWidth} px wide`);
+    const { canvas } = layout;
+    assert.ok(Math.abs(canvas.width * 3 - canvas.height * 4) < 4, `${size}: the picture is at 4:3`);
+    assert.ok(canvas.width >= Math.min(width, (height * 4) / 3) * 0.6, `${size}: the picture is large`);
+    for (const button of layout.buttons) {
+      const apart = button.right <= canvas.left || button.left >= canvas.right ||
+        button.bottom <= canvas.top || button.top >= canvas.bottom;
+      assert.ok(apart, `${size}: a button at (${button.left}, ${button.top}) is over the picture`);
+    }
+    for (const [label, field] of layout.fields) {
+      assert.ok(field.right <= width, `${size}: a field goes past the right edge`);
+      if (width <= 390) assert.ok(label.bottom <= field.top, `${size}: each label above its field`);
+    }
+  }
+  await page.close();
+});
+
+test("a shared link shows a title, a description, a preview and an icon", async () => {
+  const page = await endedPage();
+  const head = await page.evaluate(() => Object.fromEntries(
+    [...document.head.querySelectorAll("meta[name], meta[property], link[rel]")].map((tag) =>
+      [tag.getAttribute("name") || tag.getAttribute("property") || tag.rel,
+        tag.content || tag.getAttribute("href")])));
+  await page.close();
+  for (const name of ["description", "og:title", "og:description", "og:image", "twitter:card",
+    "twitter:title", "twitter:description", "twitter:image"]) {
+    assert.ok(head[name]?.length > 0, `${name} is given`);
+  }
+  for (const [name, width, height] of [[head["og:image"], 640, 480], [head.icon, 32, 32],
+    [head["apple-touch-icon"], 192, 192]]) {
+    const response = await fetch(new URL(name, `${origin}/index.html`));
+    assert.equal(response.status, 200, `${name} is there`);
+    const picture = decodePng(Buffer.from(await response.arrayBuffer()));
+    assert.deepEqual([picture.width, picture.height], [width, height], `${name}: its size`);
+  }
+});
+
+test("the form shows the address's options, builds the address of its own, and copies the link", async () => {
+  const page = await endedPage("tail=/x/s3/t4/d12/r1/v2/b3&clock=12:00:00",
+    { permissions: ["clipboard-read", "clipboard-write"] });
+  assert.deepEqual(await page.evaluate(() =>
+    ["scene", "speed", "skip", "duration", "red", "green", "blue"].map((name) => {
+      const field = document.getElementById(name);
+      return field.type === "checkbox" ? field.checked : field.value;
+    })), ["3", "4", true, "12", "1", "2", "3"]);
+  await page.click("#copy");
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
   await page.selectOption("#scene", "2");
   await page.selectOption("#speed", "1");
-  await page.check("#skip");
   await page.fill("#duration", "60");
   await page.fill("#red", "8");
   await page.fill("#green", "2");

@@ -7,6 +7,7 @@
 
 #include "host/cli/host_option_table.hpp"
 #include "host/cli/host_option_values.hpp"
+#include "host/cli/option_suggestion.hpp"
 #include "support/host_error_of.hpp"
 
 namespace sundotte {
@@ -120,6 +121,7 @@ TEST(HostCommandLine, BadHostInputIsOneClearLine) {
   };
   const std::vector<Case> cases = {
       {{"--bogus"}, "--bogus: unknown"},
+      {{"--pace=fast"}, "expects instant, period"},
       {{"--headless", "--keys=abc"}, "--keys=abc"},
       {{"--headless", "--keys="}, "--keys"},
       {{"--headless", "--keys=1,,2"}, "--keys=1,,2"},
@@ -145,6 +147,70 @@ TEST(HostCommandLine, BadHostInputIsOneClearLine) {
   for (const Case& c : cases) {
     std::string line = error_of(c.args);
     EXPECT_NE(line.find(c.says), std::string::npos) << "line: " << line << "; wanted: " << c.says;
+    // As printed, after the program's name.
+    EXPECT_LE(("sundotte: " + line).size(), terminal_columns) << line;
+  }
+}
+
+// An unknown option names the one within two slips of it, in the build's options only;
+// failing that, and only then, the line says where the options are listed.
+TEST(HostCommandLine, AnUnknownOptionNamesTheNearestKnownOne) {
+  const std::string hint = "(sundotte --help lists the host options)";
+  constexpr HostParts no_window{.window = false, .recording = true};
+  const struct {
+    std::string_view arg;
+    HostParts parts;
+    std::string_view meant;  // empty: none is near
+  } cases[] = {
+      {"--heedless", every_part, "--headless"},
+      {"--haedless", every_part, "--headless"},
+      {"--HEADLESS", every_part, "--headless"},
+      {"--headles=1", every_part, "--headless"},
+      {"--record-siz=native", every_part, "--record-size"},
+      {"--recrod=a.gif", every_part, "--record"},
+      {"--fulscren", every_part, "--fullscreen"},
+      {"--key=5", every_part, "--keys"},
+      {"--fulscren", no_window, ""},
+      {"--frobnicate", every_part, ""},
+      {"--clockwork", every_part, ""},
+      {"--x", every_part, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string line = error_of({c.arg}, c.parts);
+    const std::string name(c.arg.substr(0, c.arg.find('=')));
+    if (c.meant.empty()) {
+      EXPECT_EQ(line, name + ": unknown " + hint) << c.arg;
+    } else {
+      EXPECT_EQ(line, name + ": unknown; did you mean " + std::string(c.meant) + "?") << c.arg;
+    }
+  }
+  // The other faults say what the option expects, with no pointer to the list.
+  for (std::vector<std::string_view> args : std::vector<std::vector<std::string_view>>{
+           {"--clock=25:00"}, {"--keys=5"}, {"--headless=1"}, {"--trace"}, {"--scale=0"}}) {
+    EXPECT_EQ(error_of(args).find(hint), std::string::npos) << args[0];
+  }
+}
+
+TEST(EditDistance, CountsInsertionsDeletionsChangesAndSwaps) {
+  const struct {
+    std::string_view a, b;
+    std::size_t distance;
+  } cases[] = {
+      {"", "", 0},
+      {"abc", "abc", 0},
+      {"", "abc", 3},
+      {"abc", "", 3},
+      {"abc", "abd", 1},
+      {"abc", "ab", 1},
+      {"ab", "abc", 1},
+      {"abc", "acb", 1},
+      {"abcd", "badc", 2},
+      {"heedless", "headless", 1},
+      {"kitten", "sitting", 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(edit_distance(c.a, c.b), c.distance) << c.a << " " << c.b;
+    EXPECT_EQ(edit_distance(c.b, c.a), c.distance) << c.b << " " << c.a;
   }
 }
 

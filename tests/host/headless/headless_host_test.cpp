@@ -30,9 +30,6 @@ class NotingSink : public CaptureSink {
   void tick_ended(std::uint32_t tick, const ShownPicture& picture) override {
     book_.lines.push_back(std::to_string(tick) + " tick_ended " + std::to_string(picture.width));
   }
-  void animation_begins(std::uint32_t tick, const DisplayState&, bool) override {
-    book_.lines.push_back(std::to_string(tick) + " animation_begins");
-  }
 
  private:
   Notebook& book_;
@@ -60,7 +57,7 @@ TEST_F(HeadlessHostTest, TheClockMovesOneTickAWaitAndWrapsAtMidnight) {
   EXPECT_EQ(h.clock_tick(), ticks_per_day - 1);
   h.wait(display_, keyboard_, Wake::at_tick_or_key_down);
   EXPECT_EQ(h.clock_tick(), 0u);
-  EXPECT_EQ(captures_.elapsed(), 2u);
+  EXPECT_EQ(h.ticks_since_start(), 2u);
 }
 
 TEST_F(HeadlessHostTest, KeysArriveAsTheClockReachesTheirTick) {
@@ -94,35 +91,6 @@ TEST_F(HeadlessHostTest, CapturesSeeEachTickEndBeforeTheClockMoves) {
   h.wait(display_, keyboard_, Wake::at_tick);
   EXPECT_EQ(book_.lines, (std::vector<std::string>{"0 mode graphics", "0 tick_ended 720",
                                                    "1 dac 1 40 40 40", "1 tick_ended 720"}));
-}
-
-TEST_F(HeadlessHostTest, AnAnimationThatCanNeverEndIsStoppedOnceCaptured) {
-  struct Case {
-    std::vector<std::uint32_t> keys;
-    bool ends_by_time;
-    bool stopped;
-  };
-  const std::vector<Case> cases = {
-      {{}, true, false},    // ends by time: runs on
-      {{5}, false, false},  // a key is still to come
-      {{0}, false, true},   // the only key has come
-  };
-  for (const Case& c : cases) {
-    Captures captures;
-    Notebook book;
-    captures.add(std::make_unique<NotingSink>(book));
-    HeadlessHost h(0, c.keys, captures);
-    h.pump(display_, keyboard_);
-    try {
-      captures.animation_begins(display_, c.ends_by_time);
-      EXPECT_FALSE(c.stopped) << "not stopped";
-    } catch (const ProgramExit& stop) {
-      EXPECT_TRUE(c.stopped);
-      EXPECT_EQ(stop.status, exit_host_error);
-      EXPECT_NE(stop.message.find("never end"), std::string::npos) << stop.message;
-    }
-    EXPECT_EQ(book.lines, std::vector<std::string>{"0 animation_begins"});  // seen first
-  }
 }
 
 // A signal ends the run at the next wait or key check with status 128 + N; each case

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/show_options.hpp"
 #include "host/cli/host_option_table.hpp"
@@ -78,6 +84,52 @@ TEST(ManualPage, LeavesOutTheHostOptionsOfPartsNotLinked) {
   for (const HostOptionEntry& entry : host_option_table()) {
     const std::string tag = ".TP\n\\fB" + roff_text(entry.name) + "\\fR";
     EXPECT_EQ(page.find(tag) != std::string::npos, entry.needs == HostPart::always) << entry.name;
+  }
+}
+
+// The installed page, from its template: the sections a reader looks for, in the usual
+// order; the host options under their groups' subheadings; every signal that ends a run
+// with its status.
+TEST(ManualPage, TheInstalledPageHasItsSectionsAndEverySignalsStatus) {
+  std::ifstream in(std::string(SUNDOTTE_SOURCE_DIR) + "/packaging/sundotte.6.in");
+  ASSERT_TRUE(in);
+  std::ostringstream page_template;
+  page_template << in.rdbuf();
+  const std::string page = manual_page(page_template.str(), "1", "today", every_part);
+  std::vector<std::string> sections;
+  std::vector<std::string> subsections;
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(".SH ")) sections.push_back(line.substr(4));
+    if (line.starts_with(".SS ") && sections.back() == "HOST OPTIONS")
+      subsections.push_back(line.substr(4));
+  }
+  EXPECT_EQ(sections, (std::vector<std::string>{"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
+                                                "HOST OPTIONS", "KEYS", "EXIT STATUS",
+                                                "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"}));
+  std::vector<std::string> groups;
+  for (const HostGroupEntry& group : host_option_groups()) groups.emplace_back(group.title);
+  EXPECT_EQ(subsections, groups);
+  for (const HostOptionEntry& entry : host_option_table()) {
+    const auto group =
+        std::find_if(host_option_groups().begin(), host_option_groups().end(),
+                     [&](const HostGroupEntry& g) { return g.group == entry.group; });
+    const std::size_t heading = page.find(".SS " + std::string(group->title) + "\n");
+    const std::size_t next = page.find(".SS ", heading + 1);
+    const std::size_t at = page.find(".TP\n\\fB" + roff_text(entry.name) + "\\fR");
+    EXPECT_TRUE(heading < at && at < next) << entry.name;
+  }
+  const std::string exit_status = page.substr(page.find(".SH EXIT STATUS"));
+  for (const auto& [number, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"},
+                                     std::pair{SIGQUIT, "SIGQUIT"}, std::pair{SIGHUP, "SIGHUP"}}) {
+    EXPECT_NE(exit_status.find(std::to_string(128 + number) + " for " + name), std::string::npos)
+        << name;
+  }
+  // Every recording the program makes is named where it says what the program does.
+  const std::string description = page.substr(
+      page.find(".SH DESCRIPTION"), page.find(".SH OPTIONS") - page.find(".SH DESCRIPTION"));
+  for (const char* recording : {"GIF", "MP4", "PNG"}) {
+    EXPECT_NE(description.find(recording), std::string::npos) << recording;
   }
 }
 

@@ -1,5 +1,6 @@
-// The page around the program: the canvas at 4:3, the keys, the taps, full screen, the
-// form, and window.sundotte, through which the program (sundotte.js) and tests reach it.
+// The page around the program: the canvas at 4:3, the keys, the taps and clicks, full
+// screen, the link, the form, and window.sundotte, through which the program
+// (sundotte.js) and tests reach it.
 "use strict";
 
 (function () {
@@ -109,7 +110,12 @@
       if (message) sundotte.note(message);
       sundotte.endedMs = performance.now();
       sundotte.ended = status;
-      document.getElementById("again").hidden = false;
+      const again = document.getElementById("again");
+      again.hidden = false;
+      // From the show to what comes next; a visitor busy in the form stays there.
+      if (document.activeElement === canvas || document.activeElement === document.body) {
+        again.focus();
+      }
     },
   });
   // The trace so far, in the trace file's lines (its latest lines only, where limited).
@@ -127,19 +133,25 @@
     if (wake) wake();
   }
 
+  // Keys that move about the page, and the browser's and the system's shortcuts, are
+  // theirs: the show never sees them.
+  function browsersKey(event) {
+    return event.code === "Tab" || event.ctrlKey || event.metaKey ||
+      ["F5", "F11", "F12"].includes(event.code) || (event.altKey && event.code.startsWith("Arrow"));
+  }
+
   canvas.addEventListener("keydown", (event) => {
-    // F11 and the browser's own shortcuts (with the Command key) stay the browser's.
-    if (event.code === "F11" || event.metaKey) return;
+    if (browsersKey(event)) return;
     const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
       (event.getModifierState("CapsLock") ? 8 : 0) | (event.getModifierState("NumLock") ? 16 : 0);
     keyDown(usages[event.code] || 0, mods);
-    // Ctrl with a key may be the browser's too (Ctrl+W, Ctrl+R): the show has it as well.
-    if (!event.ctrlKey) event.preventDefault();
+    event.preventDefault();
   });
   canvas.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;
     canvas.focus();
-    // A tap is a Space press, so that a phone can end a pause and the show.
-    if (event.pointerType !== "mouse") keyDown(space, 0);
+    // A tap or a click is a Space press, so that a phone can end a pause and the show.
+    keyDown(space, 0);
   });
   window.addEventListener("load", () => canvas.focus());
   canvas.focus();
@@ -153,8 +165,45 @@
   });
   document.getElementById("again").addEventListener("click", () => location.reload());
 
-  // The form: the command tail of its options, in the help's order, as the address.
+  // The link to this very show, for a chat or a friend.
+  const copied = document.getElementById("copied");
+  document.getElementById("copy").addEventListener("click", async () => {
+    const link = location.href;
+    try {
+      await navigator.clipboard.writeText(link);
+      copied.textContent = "Lien copié / Link copied";
+    } catch {
+      // No clipboard for the page (an address that is not https): the link to copy by hand.
+      copied.textContent = "Le lien / The link: " + link;
+    }
+  });
+
+  // The form: the command tail of its options, in the help's order, as the address; on
+  // load, the options of the address it came from.
   const form = document.getElementById("options");
+  const query = location.search.substring(1);
+  const parameters = new URLSearchParams(query);
+  const decoded = (text) => {
+    try {
+      return decodeURIComponent(text);
+    } catch {
+      return text;  // a "%" without its two digits: the program takes it as it is too
+    }
+  };
+  const addressTail = query.includes("=") ? parameters.get("tail") || "" : decoded(query);
+  for (const slot of addressTail.split("/").slice(1, 11)) {
+    const letter = slot.trim().charAt(0).toUpperCase();
+    const value = slot.trim().substring(1).trim();
+    const field = { S: "scene", T: "speed", D: "duration", R: "red", V: "green", B: "blue" }[letter];
+    if (letter === "X") {
+      form.elements.skip.checked = true;
+    } else if (field === "scene" || field === "speed") {
+      const known = [...form.elements[field].options].some((option) => option.value === value);
+      if (known) form.elements[field].value = value;
+    } else if (field && /^[0-9]+$/.test(value)) {
+      form.elements[field].value = value;
+    }
+  }
   sundotte.formTail = function () {
     const value = (name) => form.elements[name].value.trim();
     let tail = "";

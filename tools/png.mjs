@@ -1,6 +1,7 @@
-// A PNG as RGB pixels: the 8-bit PNG files of the program's screenshots (indexed) and
-// of the canvas (RGBA), which is all the page's tests read.
-import { inflateSync } from "node:zlib";
+// PNG files as RGB pixels and back: reads the 8-bit files of the program's screenshots
+// (indexed) and of the canvas (RGBA), which is all the page's tests read; writes the
+// page's own pictures, indexed, for the build.
+import { deflateSync, inflateSync } from "node:zlib";
 
 function paeth(a, b, c) {
   const p = a + b - c;
@@ -69,4 +70,50 @@ export function decodePng(file) {
     }
   });
   return { width, height, rgb };
+}
+
+const crcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const out = Buffer.alloc(12 + data.length);
+  out.writeUInt32BE(data.length, 0);
+  out.write(type, 4, "latin1");
+  data.copy(out, 8);
+  out.writeUInt32BE(crc32(out.subarray(4, 8 + data.length)), 8 + data.length);
+  return out;
+}
+
+// An indexed PNG of RGB pixels with at most 256 colours.
+export function encodePng({ width, height, rgb }) {
+  const colours = new Map();
+  const rows = Buffer.alloc((width + 1) * height);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const at = (y * width + x) * 3;
+      const key = (rgb[at] << 16) | (rgb[at + 1] << 8) | rgb[at + 2];
+      if (!colours.has(key)) colours.set(key, colours.size);
+      rows[y * (width + 1) + 1 + x] = colours.get(key);
+    }
+  }
+  if (colours.size > 256) throw new Error(`${colours.size} colours: an indexed PNG holds 256`);
+  const palette = Buffer.alloc(colours.size * 3);
+  for (const [key, index] of colours) palette.writeUIntBE(key, index * 3, 3);
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;  // bits a pixel
+  header[9] = 3;  // indexed
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk("IHDR", header), chunk("PLTE", palette),
+    chunk("IDAT", deflateSync(rows, { level: 9 })), chunk("IEND", Buffer.alloc(0))]);
 }
