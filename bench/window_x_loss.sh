@@ -12,7 +12,8 @@ runs="${2:-100}"
 declare -A endings=()
 bad=0
 for ((run = 1; run <= runs; ++run)); do
-  start_x_server
+  # The first run has the server that window_lib.bash started.
+  if [ "$run" -gt 1 ]; then start_x_server; fi
   start_show --clock=12:00:00 --trace="$work/t.txt" /T5/D60
   delay_ms=$(((run - 1) % 11))
   xdotool windowclose "$window"

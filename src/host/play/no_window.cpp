@@ -1,4 +1,4 @@
-#include "host/run/no_window.hpp"
+#include "host/play/no_window.hpp"
 
 #include "display/program_exit.hpp"
 

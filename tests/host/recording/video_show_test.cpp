@@ -173,8 +173,9 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
   const Case cases[] = {
       {"another kind of file", "--record=" + at("show.avi"), "", "FILE.gif"},
       {"a loop as a video", "--record-loop=" + at("loop.mp4"), "", "GIF"},
+      // With a reader that the shell holds, so that the program never waits for one.
       {"a pipe", "--record=" + at("pipe.mp4"),
-       "mkfifo " + at("pipe.mp4") + "; cat " + at("pipe.mp4") + " >/dev/null & ", "pipe"},
+       "mkfifo " + at("pipe.mp4") + "; exec 3<>" + at("pipe.mp4") + "; ", "pipe"},
       {"no module", "--record=" + at("show.mp4"), "", "not installed", bin / "sundotte"},
       {"a module cut short", "--record=" + at("show.mp4"), "", "is cut short", cut / "sundotte"},
       // Through a link to a descriptor: the shell's file could be appended to, or longer.
