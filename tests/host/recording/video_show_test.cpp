@@ -211,6 +211,18 @@ TEST_F(VideoShowTest, AWriteThatFailsLeavesNothing) {
   EXPECT_EQ(files(), std::vector<std::string>{});
 }
 
+// Under a limit of the address space the module and its libraries load, and libx264
+// cannot have the memory and threads it asks for when it opens.
+TEST_F(VideoShowTest, MemoryThatRunsOutInTheEncoderIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under the limit";
+#endif
+  const Finished finished = run("--record=" + at("show.mp4") + " /X/D1", "ulimit -v 400000; ");
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_EQ(finished.errors, "sundotte: out of memory\n");
+  EXPECT_EQ(files(), std::vector<std::string>{});
+}
+
 TEST_F(VideoShowTest, TheModuleIsFoundWhereItIsInstalled) {
   const fs::path binary = dir / "bin" / "sundotte";
   const fs::path modules = module_folders(binary).back();
