@@ -32,12 +32,13 @@ build_packages=(
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
 # tools the tests drive the window and read the pictures with (gdb holds it at a chosen
-# call), hyperfine for the process benchmark, man, desktop-file-validate and appstreamcli
-# for the installed files, and the format and tidy checks.
+# call), hyperfine for the process benchmark, man, desktop-file-validate, appstreamcli
+# and xmllint for the installed files, the screen saver daemon the module is tested
+# under, and the format and tidy checks.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
-  man-db desktop-file-utils appstream clang-format clang-tidy ffmpeg gdb
+  man-db desktop-file-utils appstream libxml2-utils xscreensaver clang-format clang-tidy ffmpeg gdb
 )
 
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.

@@ -1,12 +1,14 @@
 #include "host/play/play.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/machine.hpp"
 #include "frame/play_show.hpp"
 #include "host/play/endless_animation_stop.hpp"
 #include "host/play/no_window.hpp"
+#include "host/play/show_after_show.hpp"
 #include "host/system/signals.hpp"
 
 namespace sundotte {
@@ -18,8 +20,12 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
   // which the help does not need.
   std::unique_ptr<RunHost> host =
       row != nullptr ? row->open(options, captures) : std::make_unique<NoWindow>();
-  Machine machine(*host, captures, options.pace);
-  ProgramExit end = play_show(machine, options.tail);
+  // A machine a show: each starts as the program does.
+  std::optional<Machine> machine;
+  ProgramExit end = play_show(machine.emplace(*host, captures, options.pace), options.tail);
+  while (options.forever && next_show_follows(*machine, end)) {
+    end = play_next_show(machine.emplace(*host, captures, options.pace), options.tail);
+  }
   // A host that could not open: the show never began, and no output is written (the
   // files already there stay as they were).
   if (!host->opened() && end.status != 0) {
@@ -27,7 +33,7 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
     return end.status;
   }
   // The window shows the last text screen a moment and closes before the outputs are written.
-  end.status = host->program_ends(machine.display(), end.status);
+  end.status = host->program_ends(machine->display(), end.status);
   host.reset();
   if (ends.own_fault) {
     if (const std::optional<ProgramExit> fault = ends.own_fault(); fault && end.status == 0) {
@@ -37,7 +43,7 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
   ends.report(end.message);
   try {
     captures.event("exit", std::to_string(end.status));
-    captures.finish(machine.display(), end.status);
+    captures.finish(machine->display(), end.status);
     // A signal that came while the outputs were finished: they are whole, and the status
     // says that the run was stopped.
     if (end.status == 0) stop_if_signalled();

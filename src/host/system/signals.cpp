@@ -2,6 +2,7 @@
 
 #include <semaphore.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <ctime>
@@ -83,12 +84,14 @@ bool wait_for_signal_note(std::optional<std::chrono::steady_clock::time_point> d
     }
     return true;
   }
-  const auto since_epoch = deadline->time_since_epoch();
+  // sem_timedwait counts on the system clock: the deadline, so far from now on it.
+  const auto left = std::max(*deadline - std::chrono::steady_clock::now(),
+                             std::chrono::steady_clock::duration::zero());
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch() + left;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since_epoch);
   const timespec until{static_cast<std::time_t>(seconds.count()),
                        static_cast<long>((since_epoch - seconds) / std::chrono::nanoseconds{1})};
-  // The steady clock is CLOCK_MONOTONIC.
-  while (::sem_clockwait(&posts, CLOCK_MONOTONIC, &until) != 0) {
+  while (::sem_timedwait(&posts, &until) != 0) {
     if (errno != EINTR) return false;
   }
   return true;

@@ -164,8 +164,12 @@ void WindowHost::Window::take_events(Keyboard* keys, const SDL_Event* first) {
   if (first != nullptr) take_event(*first, keys);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take_event(event, keys);
-  // Closing the window ends the program at once.
-  if (closed && keys != nullptr) throw ProgramExit{0, {}};
+  // Closing the window ends the program at once. A signal that came first ends it with
+  // its own status: a screen saver daemon ends its module so, then its window goes.
+  if (closed && keys != nullptr) {
+    stop_if_signalled();
+    throw ProgramExit{0, {}};
+  }
 }
 
 void WindowHost::Window::take_event(const SDL_Event& event, Keyboard* keys) {
