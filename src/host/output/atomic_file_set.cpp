@@ -33,7 +33,8 @@ void sync_file_systems(const std::vector<std::unique_ptr<AtomicFile>>& files) {
     const int result = ::syncfs(fd);
     const int error = errno;
     ::close(fd);
-    if (result != 0) host_error("cannot write " + file->path().string() + ": " + std::strerror(error));
+    if (result != 0)
+      host_error("cannot write " + file->path().string() + ": " + std::strerror(error));
   }
 #endif
 }

@@ -221,8 +221,8 @@ TEST_F(HeadlessRun, TenThousandScreenshotsInFewDescriptorsAndFlatMemory) {
   const auto [many_status, many_kb] = shots(10'000);
   ASSERT_EQ(many_status, 0);
   EXPECT_EQ(files_left().size(), 10'010u);
-  EXPECT_LT(many_kb - few_kb, 32 * 1024) << few_kb << " KB with ten shots, " << many_kb
-                                          << " KB with ten thousand";
+  EXPECT_LT(many_kb - few_kb, 32 * 1024)
+      << few_kb << " KB with ten shots, " << many_kb << " KB with ten thousand";
   const test::DecodedPng last = test::read_png(work() / "10000-10999.png");
   EXPECT_EQ(last.picture.width, 320);
 }
