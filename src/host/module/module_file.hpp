@@ -26,7 +26,7 @@ std::optional<ElfKind> elf_kind(std::span<const std::uint8_t> head);
 
 // How many of a module's first bytes are read to check it: its file and program headers
 // lie there in any module this program's build makes.
-inline constexpr std::size_t module_head_size = 64 * 1024;
+inline constexpr std::size_t module_head_size = std::size_t{64} * 1024;
 
 // What is wrong with a module of `size` bytes whose first bytes are `head` (the whole file
 // when shorter than module_head_size), for a program of kind `own`: a phrase that follows

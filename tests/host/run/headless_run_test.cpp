@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,6 +317,28 @@ TEST_F(HeadlessRun, ASignalEndsTheRunAtOnceAndCleanly) {
     EXPECT_TRUE(trace.back().ends_with(" exit " + std::to_string(128 + signal_number)))
         << trace.back();
   }
+}
+
+// The outputs are being finished when the signal comes: a screenshot to a pipe that no
+// one reads yet waits for its reader there (sleeping between its tries, which the show
+// never does). The run ends with the signal's status, the trace (finished last) absent.
+TEST_F(HeadlessRun, ASignalWhileTheOutputsAreFinishedGivesItsStatus) {
+  ASSERT_EQ(::mkfifo((work() / "shot.png").c_str(), 0600), 0);
+  const auto signal_when_waiting = [](pid_t pid) {
+    const fs::path syscall = "/proc/" + std::to_string(pid) + "/syscall";
+    for (int i = 0; i < 6000; ++i) {
+      const std::string call = contents(syscall);
+      if (call.starts_with("230 ") || call.starts_with("35 ")) break;  // (clock_)nanosleep
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGTERM);
+  };
+  const Outcome outcome =
+      run({"--headless", "--clock=12:00:00", "--trace=t.txt", "--screenshot=5:shot.png", "/X/D1"},
+          signal_when_waiting);
+  EXPECT_EQ(outcome.status, 128 + SIGTERM) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(files_left(), std::set<std::string>{"shot.png"});  // the pipe alone
 }
 
 // The shows of an endless run's trace: each begins with the start fade's first writes,
