@@ -137,4 +137,8 @@ if(SUNDOTTE_TESTS)
     set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME web.test_${dir} COMMAND node ${CMAKE_BINARY_DIR}/tests/test_${dir}.js)
   endforeach()
+  # The help needs no window, which this program has not: /? prints it all the same.
+  add_test(NAME web.help COMMAND node ${CMAKE_BINARY_DIR}/sundotte-headless.js /?)
+  set_tests_properties(web.help PROPERTIES PASS_REGULAR_EXPRESSION "/\\?   --->Info sur Sundotte"
+                                           FAIL_REGULAR_EXPRESSION "no window")
 endif()
