@@ -190,6 +190,11 @@ std::pair<int, long> limited_run(const std::vector<std::string>& args, const fs:
     std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // A sanitizer's quarantine of freed memory is not the program's: none is kept.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
     const int null_fd = ::open("/dev/null", O_RDWR);
     if (null_fd < 0 || ::chdir(dir.c_str()) != 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
       ::_exit(126);
