@@ -10,10 +10,11 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/tools/packages.sh"
 
-install_missing_packages "${build_packages[@]}" clang libclang-rt-14-dev
+install_missing_packages "${build_packages[@]}" "${fuzz_packages[@]}"
 cd "$root"
-targets=(settings_fuzz draw_string_fuzz host_command_line_fuzz page_query_fuzz module_file_fuzz)
 cmake --preset fuzz >/dev/null
+# The targets fuzz/CMakeLists.txt declares, as the build lists them.
+mapfile -t targets <build/fuzz/fuzz_targets.txt
 cmake --build --preset fuzz -j "$(build_jobs)" --target "${targets[@]}" >/dev/null
 
 # The cores, one a target, from a taskset list such as 10-14 or 2,4,6-8.

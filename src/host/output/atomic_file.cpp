@@ -56,7 +56,11 @@ std::string random_digits() {
 // cut to fit: any name the file system takes can be written.
 std::filesystem::path temporary_name(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path();
-  const std::string suffix = "." + random_digits() + ".tmp";
+  // Appended piece by piece: GCC 12 at -O3 takes a literal put in front of a string for
+  // an overlapping copy.
+  std::string suffix = ".";
+  suffix += random_digits();
+  suffix += ".tmp";
   const std::size_t added = 1 + suffix.size();  // the dot in front, the suffix
   const std::size_t folder_length = folder.empty() ? 0 : folder.native().size() + 1;
   std::string name = file.filename().native();

@@ -114,10 +114,8 @@ test("on the virtual clock the page's trace is the native program's, line for li
     { tail: "/S2/T5/D1", clock: "22:00:00" },
     { tail: "/S3/T5", clock: "06:00:00", keys: "300" },  // a key in the story's line fade
     { tail: "/X/S2/D5", clock: "12:00:00", keys: "0,100" },  // one waiting, one in a pause
-    { tail: "/X/S1/D1", clock: "12:00:00", pace: "period" },
   ]) {
-    const what = `${show.tail} at ${show.clock}` + (show.keys ? ` with keys ${show.keys}` : "") +
-      (show.pace ? ` at pace ${show.pace}` : "");
+    const what = `${show.tail} at ${show.clock}` + (show.keys ? ` with keys ${show.keys}` : "");
     expectSameTrace((await pageRun(show)).trace, nativeRun(show).trace, what);
   }
 });
@@ -137,18 +135,18 @@ test("on the virtual clock the canvas shows the native program's pictures, pixel
   }
 });
 
-test("while the drawing is paced, a line beneath the picture says so", async () => {
-  const run = await pageRun({ tail: "/X/S1/D1", clock: "12:00:00", pace: "4" });
+test("pace=period gives the native --pace=period trace, a line beneath saying so while it draws", async () => {
+  const show = { tail: "/X/S1/D1", clock: "12:00:00", pace: "period" };
+  const run = await pageRun(show);
+  expectSameTrace(run.trace, nativeRun(show).trace, "/X/S1/D1 at the period pace");
   // The animation begins where the frames come one a tick, each followed by its poll.
   const frames = /(?:^|\n)(\d+) pages (\d) \2\n\1 poll -\n(\d+) pages (\d) \4\n\3 poll -\n/g;
   const cycling = Number([...run.trace.matchAll(frames)].find((m) => m[3] - m[1] === 1)[1]);
-  assert.match(run.said[0].pacing, /4 times as fast as a PC of 1995/);
+  assert.match(run.said[0].pacing, /draws as a PC of 1995 did/);
   const done = run.said.findIndex((said) => said.pacing === "");
   assert.ok(done > 0, "the line goes once the drawing is done");
   assert.ok(run.said[done].tick <= cycling && run.said[done - 1].tick < cycling,
     `the line went at tick ${run.said[done].tick}, the animation began by ${cycling}`);
-  const instant = await pageRun({ tail: "/X/S1/D1", clock: "12:00:00" });
-  assert.ok(instant.said.every((said) => said.pacing === ""), "no line at the instant pace");
 });
 
 // The English column of the README's table of the tale, which the code's table is.
@@ -183,6 +181,7 @@ test("with sub=en the English of each text shows from the tick the show prints i
   assert.deepEqual(quiet.said.filter((said) => said.english.length > 0), shown);
   assert.equal(quiet.live, "polite");
   assert.ok(quiet.subtitlesHeight <= 1, "the picture as the PC showed it, nothing beneath");
+  assert.ok(quiet.said.every((said) => said.pacing === ""), "no line of the pace at the instant pace");
 });
 
 test("in real time Tab leaves the show running and a key press ends it with the wipe, on time", async () => {
