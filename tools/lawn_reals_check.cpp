@@ -77,6 +77,7 @@ std::vector<Row> lawn_rows(std::uint64_t& differences) {
 void in_parallel(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
+  workers.reserve(threads);
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&] {
       for (std::size_t i = next++; i < count; i = next++) job(i);
