@@ -102,7 +102,7 @@ for (const kind of Object.keys(pageTimes)) {
     console.log(`main thread ${what}: ${share("TaskDuration")} % busy, ` +
       `${share("ScriptDuration")} % in script, over ${(wall * 1000).toFixed(0)} ms`);
   };
-  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00&trace=1`);
   await page.waitForFunction(() => / pause 2\n/.test(sundotte.trace), null, { polling: 100 });
   await busy("while a pause waits");
   await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00&virtual=1`);
