@@ -11,6 +11,7 @@
 #include "host/system/signals.hpp"
 #include "host/system/time_of_day.hpp"
 #include "host/window/sdl_keys.hpp"
+#include "host/window/signal_watchdog.hpp"
 #include "host/window/window_presenter.hpp"
 
 namespace sundotte {
@@ -50,6 +51,8 @@ struct WindowHost::Window {
   // Sleeps until `until` at most, or until an event comes: then takes it.
   void sleep_until(std::chrono::steady_clock::time_point until, Keyboard* keys);
 
+  // First made and last gone: it watches over the X connection's whole life.
+  SignalWatchdog watchdog;
   WindowPresenter presenter;
   RealClock clock;
   bool redraw_wanted = false;  // the window was exposed or resized
