@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/browser/canvas.hpp"
+#include "host/browser/page_screen.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/realtime/screen_feed.hpp"
 
 namespace sundotte {
 
@@ -23,7 +24,8 @@ class VirtualPageHost : public HeadlessHost {
   int program_ends(const DisplayState& display, int status) override;
 
  private:
-  Canvas canvas_;
+  PageScreen canvas_;
+  ScreenFeed feed_{canvas_};
 };
 
 // The page on the virtual clock, at the time of day of `clock` or the browser's, with

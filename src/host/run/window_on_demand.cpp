@@ -1,14 +1,30 @@
 #include "host/run/window_on_demand.hpp"
 
+#include <chrono>
+#include <utility>
+
+#include "host/realtime/real_clock.hpp"
+#include "host/system/time_of_day.hpp"
 #include "host/window/window_port.hpp"
 
 namespace sundotte {
 
+namespace {
+
+// How long the text screen that end_program leaves stays before the window closes.
+constexpr std::chrono::milliseconds final_screen_hold{500};
+
+}  // namespace
+
 RunHost& WindowOnDemand::host() {
   if (!host_) {
     if (!module_) module_.emplace("sundotte-window.so", "the window");
-    auto& open = module_->function<OpenWindowHost>("sundotte_open_window_host");
-    host_.reset(open(options_, captures_));
+    auto& open = module_->function<OpenWindowScreen>("sundotte_open_window_screen");
+    std::unique_ptr<Screen> window(open(options_));
+    // The clock starts once the window is open: opening it takes no tick of the show.
+    RealClock clock(options_.clock_hundredths.value_or(local_time_hundredths()));
+    host_ = std::make_unique<RealTimeHost>(std::move(window), std::move(clock), captures_,
+                                           final_screen_hold);
   }
   return *host_;
 }

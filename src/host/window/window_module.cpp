@@ -1,15 +1,15 @@
-// The window module's entry points, the only names it exports. The plain C++ it shares
-// with the program (the captures, the keyboard, signals) it takes from the program that
-// loaded it, so that both work on the same objects and the one noted signal.
-#include "host/window/window_host.hpp"
+// The window module's entry points, the only names it exports. It takes nothing from the
+// program that loads it: the program's objects reach it only through the interfaces
+// window_port.hpp names, and the plain code it needs (the keyboard BIOS) it links itself.
 #include "host/window/window_port.hpp"
+#include "host/window/window_screen.hpp"
 
 extern "C" {
 
 [[gnu::visibility("default")]] extern const char sundotte_module_version[] = SUNDOTTE_VERSION;
 
-[[gnu::visibility("default")]] sundotte::RunHost* sundotte_open_window_host(
-    const sundotte::HostOptions& options, sundotte::Captures& captures) {
-  return new sundotte::WindowHost(options, captures);
+[[gnu::visibility("default")]] sundotte::Screen* sundotte_open_window_screen(
+    const sundotte::HostOptions& options) {
+  return new sundotte::WindowScreen(options);
 }
 }

@@ -1,16 +1,15 @@
-// What the window module gives the run: the host with a window, made by the module's
-// sundotte_open_window_host. The run sees only this header of the window's: SDL's and
-// Xlib's stay inside the module.
+// What the window module gives the program: the window as the screen of the real-time
+// host, opened by the module's sundotte_open_window_screen. The program sees only this
+// header of the window's: SDL's and Xlib's stay inside the module.
 #pragma once
 
-#include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
-#include "host/play/run_host.hpp"
+#include "host/realtime/screen.hpp"
 
 namespace sundotte {
 
-// The module's sundotte_open_window_host: the window ends its ticks on the captures as
-// they pass. Both outlive the host.
-using OpenWindowHost = RunHost*(const HostOptions& options, Captures& captures);
+// The module's sundotte_open_window_screen: opens the window for the options (a host
+// error when no display opens; the error unwinds into the program).
+using OpenWindowScreen = Screen*(const HostOptions& options);
 
 }  // namespace sundotte
