@@ -37,8 +37,7 @@ void PageScreen::sleep_until(std::chrono::steady_clock::time_point until, Keyboa
 
 std::unique_ptr<RunHost> open_page_host(const HostOptions& options, Captures& captures) {
   RealClock clock(options.clock_hundredths.value_or(local_time_hundredths()));
-  return std::make_unique<RealTimeHost>(std::make_unique<PageScreen>(), std::move(clock),
-                                        captures);
+  return std::make_unique<RealTimeHost>(std::make_unique<PageScreen>(), std::move(clock), captures);
 }
 
 }  // namespace sundotte

@@ -30,9 +30,9 @@ class ScreenFeed {
   void show();
 
   Screen& screen_;
-  ShownPicture shown_;                  // what the screen shows
-  ShownPicture made_;                   // the display's picture when the screen shows another
-  const ShownPicture* now_ = nullptr;   // the picture as the display stands, once made
+  ShownPicture shown_;                 // what the screen shows
+  ShownPicture made_;                  // the display's picture when the screen shows another
+  const ShownPicture* now_ = nullptr;  // the picture as the display stands, once made
 };
 
 }  // namespace sundotte
