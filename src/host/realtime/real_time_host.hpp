@@ -17,6 +17,14 @@
 
 namespace sundotte {
 
+// SUNDOTTE_STATS=1: what presenting cost and how long the last picture stayed, on stderr
+// when the host goes.
+struct PresentingStats {
+  std::uint64_t presents = 0;
+  std::chrono::nanoseconds present_cpu{0};
+  RealClock::Time::duration held{};
+};
+
 class RealTimeHost : public RunHost {
  public:
   // The clock is running; its ticks end on the captures as they pass. Once the run has
@@ -33,14 +41,6 @@ class RealTimeHost : public RunHost {
   int program_ends(const DisplayState& display, int status) override;
 
  private:
-  // SUNDOTTE_STATS=1: what presenting cost and how long the last picture stayed, on
-  // stderr when the host goes.
-  struct Stats {
-    std::uint64_t presents = 0;
-    std::chrono::nanoseconds present_cpu{0};
-    RealClock::Time::duration held{};
-  };
-
   void take_keys(Keyboard& keys);
   void sleep_until(RealClock::Time until, Keyboard& keys);
   // The ticks that have passed since the last look end, each with the picture as it stands.
@@ -63,7 +63,7 @@ class RealTimeHost : public RunHost {
   std::uint64_t waits_from_ = 0;
   std::optional<std::uint64_t> looked_at_;  // ended_ at the last look at the picture
   std::uint64_t yielded_at_ = 0;            // ended_ when the screen last had its turn
-  std::optional<Stats> stats_;
+  std::optional<PresentingStats> stats_;
 };
 
 }  // namespace sundotte
