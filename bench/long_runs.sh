@@ -5,6 +5,9 @@
 #    peak memory within 1 MB of a one-minute run's;
 #  - a run started two seconds before midnight, which crosses it inside the start fade
 #    and then runs to its end.
+#  - a day of endless shows (--forever, no trace, the key a day away), of the shortest,
+#    /X/D1 (some 5,900 shows), and of the screen saver's, /X/D300 (some 280): each must
+#    end at its key with a peak memory within 1 MB of one such show's.
 #
 #   bash bench/long_runs.sh [path/to/sundotte]     (default: build/default/sundotte)
 set -euo pipefail
@@ -65,5 +68,21 @@ measure --headless --clock=23:59:58 "--trace=$work/midnight.txt" /X/D5
 echo "  status $status, $seconds, peak $peak_kb KB, last line '$(tail -n 1 "$work/midnight.txt")'"
 [ "$status" -eq 0 ] && tail -n 1 "$work/midnight.txt" | grep -Eq '^[0-9]+ exit 0$' &&
   check ok "runs to its end" || check no "status $status"
+
+for tail in /X/D1 /X/D300; do
+  echo "one show: --headless --clock=12:00:00 $tail"
+  measure --headless --clock=12:00:00 "$tail"
+  one_kb="$peak_kb"
+  echo "  status $status, $seconds, peak $peak_kb KB"
+  [ "$status" -eq 0 ] && check ok "status 0" || check no "status $status"
+
+  echo "a day of shows: --headless --forever --clock=12:00:00 --keys=1573040 $tail"
+  measure --headless --forever --clock=12:00:00 --keys=1573040 "$tail"
+  echo "  status $status, $seconds, peak $peak_kb KB"
+  [ "$status" -eq 0 ] && check ok "status 0" || check no "status $status"
+  difference=$((peak_kb - one_kb))
+  [ "${difference#-}" -le 1024 ] && check ok "peak memory ${difference} KB from one show's" ||
+    check no "peak memory ${difference} KB from one show's, more than 1 MB"
+done
 
 exit "$failed"

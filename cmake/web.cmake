@@ -49,7 +49,7 @@ set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # through Asyncify.
 sundotte_library(sundotte_browser host/browser)
 target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_keys sundotte_realtime
-                                               sundotte_headless)
+                                              sundotte_headless sundotte_show)
 add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/host/browser/page/page_main.cpp)
 target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_browser)
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY
@@ -77,20 +77,40 @@ else()
 endif()
 configure_file(${PAGE_SOURCE}/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
-# The page's preview and icons, from the scene by day as the program itself draws it.
+# The page's preview, from the scene by day as the program itself draws it.
 find_program(NODE node REQUIRED)
-set(PAGE_PICTURES ${CMAKE_BINARY_DIR}/preview.png ${CMAKE_BINARY_DIR}/icon-32.png
-                  ${CMAKE_BINARY_DIR}/touch-icon.png)
 add_custom_command(
-  OUTPUT ${PAGE_PICTURES}
+  OUTPUT ${CMAKE_BINARY_DIR}/preview.png
   COMMAND ${NODE} $<TARGET_FILE:sundotte-headless> --headless --clock=12:00:00
-          --dump-pages=page-pictures /X/S1/D1
-  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/page_pictures.mjs page-pictures/page0.png
-          ${CMAKE_BINARY_DIR}
-  DEPENDS sundotte-headless ${CMAKE_SOURCE_DIR}/tools/page_pictures.mjs
+          --dump-pages=page-preview /X/S1/D1
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/page_preview.mjs page-preview/page0.png
+          ${CMAKE_BINARY_DIR}/preview.png
+  DEPENDS sundotte-headless ${CMAKE_SOURCE_DIR}/tools/page_preview.mjs
           ${CMAKE_SOURCE_DIR}/tools/png.mjs
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  COMMENT "Drawing the page's preview and icons")
+  COMMENT "Drawing the page's preview")
+
+# The page's icon and touch icon are the package's, which the machine draws
+# (tools/icon_gen.cpp): the drawing is built for the building machine, as the font
+# converter is, with the display services and the arithmetic of the program's own build.
+file(GLOB DISPLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/display/*.cpp)
+set(ICON_GEN ${CMAKE_BINARY_DIR}/icon_gen)
+add_custom_command(
+  OUTPUT ${ICON_GEN}
+  COMMAND ${BUILD_MACHINE_CXX} -std=c++20 -O1 -ffp-contract=off -fno-fast-math -fno-math-errno
+          -I${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp ${DISPLAY_SOURCES}
+          ${GENERATED_DIR}/font_data.cpp -lpng -o ${ICON_GEN}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp ${DISPLAY_SOURCES} ${GENERATED_DIR}/font_data.cpp
+  COMMENT "Building the icons' drawing for the building machine")
+set(PAGE_ICONS ${CMAKE_BINARY_DIR}/sundotte-32.png ${CMAKE_BINARY_DIR}/sundotte-256.png)
+add_custom_command(
+  OUTPUT ${PAGE_ICONS}
+  COMMAND ${ICON_GEN} icons
+  COMMAND ${CMAKE_COMMAND} -E copy icons/sundotte-32.png icons/sundotte-256.png ${CMAKE_BINARY_DIR}
+  DEPENDS ${ICON_GEN}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Drawing the page's icons")
+set(PAGE_PICTURES ${CMAKE_BINARY_DIR}/preview.png ${PAGE_ICONS})
 add_custom_target(page-files ALL DEPENDS ${CMAKE_BINARY_DIR}/page.js ${PAGE_PICTURES})
 add_dependencies(sundotte-page page-files)
 

@@ -68,6 +68,8 @@ class NoCaptures : public sundotte::CaptureSide {
  public:
   void event(std::string_view, std::string_view) override {}
   void terminal_print(std::string_view, std::uint8_t, bool) override {}
+  void graphics_print(std::string_view) override {}
+  void shown_page_cleared() override {}
   void animation_begins(const sundotte::DisplayState&, bool) override {}
 };
 

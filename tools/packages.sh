@@ -1,11 +1,18 @@
 # Installs the Debian packages given that are not installed yet, with apt-get, through
-# sudo when not run as root. Sourced by tools/show and tools/test.
+# sudo when not run as root. Sourced by the tools that build, test or package.
 
 install_missing_packages() {
   local missing=()
-  local package
+  local package status
+  # One dpkg-query for them all: a package it does not know is missing too.
+  declare -A installed=()
+  while read -r package status; do
+    if [ "$status" = 'install ok installed' ]; then
+      installed[$package]=1
+    fi
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true)
   for package in "$@"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != 'install ok installed' ]; then
+    if [ -z "${installed[$package]:-}" ]; then
       missing+=("$package")
     fi
   done
@@ -32,13 +39,17 @@ build_packages=(
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
 # tools the tests drive the window and read the pictures with, hyperfine for the
-# process benchmark, man, desktop-file-validate and appstreamcli for the installed
-# files, and the format and tidy checks.
+# process benchmark, man, desktop-file-validate, appstreamcli and xmllint for the
+# installed files, the screen saver daemon the module is tested under, and the format
+# and tidy checks.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
-  man-db desktop-file-utils appstream clang-format clang-tidy ffmpeg
+  man-db desktop-file-utils appstream libxml2-utils xscreensaver clang-format clang-tidy-22 ffmpeg
 )
+
+# What the fuzz targets need besides: clang, and libFuzzer from clang's runtime libraries.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 # What the WebAssembly build needs besides: Emscripten, and node to run what it builds.
 web_packages=(emscripten nodejs)
@@ -55,12 +66,56 @@ install_browser_tools() {
   if ! command -v npm >/dev/null; then
     install_missing_packages npm
   fi
+  check_node
   npm ci --prefix "$root/tests/host/browser" --no-audit --no-fund --loglevel=error
+}
+
+# Names the node and npm that run the page's tests, and fails unless that node is one the
+# locked playwright-core runs on (the lowest version of its engines field in the lock
+# file): Debian 12's own node is 18, a machine may carry a later one.
+check_node() {
+  node - "$root/tests/host/browser/package-lock.json" "$(npm --version)" <<'JS'
+const lock = JSON.parse(require("fs").readFileSync(process.argv[2], "utf8"));
+const { version, engines } = lock.packages["node_modules/playwright-core"];
+const range = engines.node;
+const lowest = /^>=\s*(\d+)(?:\.(\d+))?(?:\.(\d+))?$/.exec(range);
+const said = `node ${process.version}, npm ${process.argv[3]}; playwright-core ${version} asks for node ${range}`;
+if (!lowest) {
+  console.error(`${said}: a range this check cannot read`);
+  process.exit(1);
+}
+const have = process.versions.node.split(".").map(Number);
+const need = lowest.slice(1).map((part) => Number(part || 0));
+const first = need.findIndex((part, k) => have[k] !== part);
+const older = first >= 0 && have[first] < need[first];
+console.error(older ? `${said}: this node is too old` : said);
+process.exit(older ? 1 : 0);
+JS
 }
 
 # What making the Debian package and checking it needs besides the build's: the build
 # flags and dpkg-shlibdeps, and lintian.
 package_packages=(dpkg-dev lintian)
+
+# All that CI's checks need (the fuzz targets, the package, the README's test command),
+# installed in one apt-get: one update and one round of the packages' triggers, where each
+# tool alone would run its own. npm comes with node unless node is Debian's.
+install_ci_packages() {
+  local npm=()
+  if ! command -v npm >/dev/null; then
+    npm=(npm)
+  fi
+  install_missing_packages "${build_packages[@]}" "${fuzz_packages[@]}" "${package_packages[@]}" \
+    "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}" "${npm[@]}"
+}
+
+# The archive this machine installs from: the first deb source apt has.
+apt_mirror() {
+  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" { print $2 }'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+      awk '$1 == "deb" { for (k = 2; k <= NF; ++k) if ($k !~ /^\[/) { print $k; break } }'
+  } | head -n 1 || true
+}
 
 build_jobs() {
   echo "${SUNDOTTE_JOBS:-$(nproc)}"

@@ -1,6 +1,7 @@
 // Screenshots of the page as it plays the night scene in real time: on a phone upright
 // (390 x 844) and on its side (844 x 390), on a laptop (1366 x 768) and full screen
-// (1920 x 1080), into OUT_DIR/page_*.png. Run by tools/page_screenshots.
+// (1920 x 1080), into OUT_DIR/page_*.png; and the tale with its English beneath, on a
+// phone on its side (page_subtitles.png). Run by tools/page_screenshots.
 //
 //   node tools/page_screenshots.mjs BUILD_WEB_DIR OUT_DIR [QUERY]
 import { join, resolve } from "node:path";
@@ -27,5 +28,14 @@ await page.click("#fullscreen");
 await page.waitForFunction(() => document.fullscreenElement !== null);
 await page.screenshot({ path: join(outDir, "page_fullscreen.png") });
 console.log("page_fullscreen.png: 1920 x 1080, full screen");
+await page.close();
+
+const tale = await browser.newPage({ viewport: { width: 844, height: 390 } });
+await tale.goto(`${origin}/index.html?tail=/S2/T5&clock=22:00:00&sub=en`);
+await tale.waitForFunction(() => /between 16 and 18/.test(document.getElementById("subtitles").textContent),
+  null, { timeout: 120000, polling: 50 });
+await tale.waitForTimeout(1200);  // the line up in white
+await tale.screenshot({ path: join(outDir, "page_subtitles.png") });
+console.log("page_subtitles.png: 844 x 390, sub=en");
 await browser.close();
 server.close();

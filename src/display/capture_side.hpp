@@ -1,5 +1,6 @@
 // What the machine tells the run's capture side, the same whatever the host: the
-// events of the trace, the text printed on the start-up screen, the animation's start.
+// events of the trace, the text printed on the start-up screen and in the graphics
+// mode, the animation's start.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,12 @@ class CaptureSide {
 
   // Text printed on the start-up text screen (the help), in code page 437, with its attribute.
   virtual void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) = 0;
+
+  // Text printed in the graphics mode (the credits, the tale), in code page 437, and the
+  // clearing of the shown page that takes it away: notices for a host that tells the
+  // text in words, never events of the trace.
+  virtual void graphics_print(std::string_view cp437) = 0;
+  virtual void shown_page_cleared() = 0;
 
   // The animation begins: the eight pages hold their finished frames. ends_by_time is
   // false when only a key can end it.

@@ -26,14 +26,18 @@ class Keyboard {
     if (buffer_.empty()) return {};
     std::string key = std::move(buffer_.front());
     buffer_.pop_front();
+    ++keys_taken_;
     return key;
   }
   bool empty() const { return buffer_.empty(); }
   std::uint64_t key_downs() const { return key_downs_; }
+  // Keys taken out of the buffer: every one the show takes ends it.
+  std::uint64_t keys_taken() const { return keys_taken_; }
 
  private:
   std::deque<std::string> buffer_;
   std::uint64_t key_downs_ = 0;
+  std::uint64_t keys_taken_ = 0;
 };
 
 }  // namespace sundotte

@@ -57,6 +57,9 @@ void Machine::set_pages(i16 active, i16 visual) {
 
 void Machine::clear_page() {
   sundotte::clear_page(display_);
+  if (display_.mode == ScreenMode::graphics && display_.active_page == display_.visual_page) {
+    captures_.shown_page_cleared();
+  }
   charge(period_costs.clear_page.call_us);
 }
 
@@ -73,19 +76,28 @@ void Machine::set_text_color(i16 colour) {
 void Machine::print_text(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_text(display_, text);
-  if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), false);
+  if (on_text_screen) {
+    captures_.terminal_print(text, text_attribute(display_), false);
+  } else {
+    captures_.graphics_print(text);
+  }
   charge(spent(period_costs.print_text, text.size(), display_.work));
 }
 
 void Machine::print_line(std::string_view text) {
   const bool on_text_screen = display_.mode == ScreenMode::text;
   sundotte::print_line(display_, text);
-  if (on_text_screen) captures_.terminal_print(text, text_attribute(display_), true);
+  if (on_text_screen) {
+    captures_.terminal_print(text, text_attribute(display_), true);
+  } else {
+    captures_.graphics_print(text);
+  }
   charge(spent(period_costs.print_text, text.size(), display_.work));
 }
 
 void Machine::end_program() {
   if (display_.graphics_used) restore_text_screen(display_);
+  ended_ = true;
   throw ProgramExit{0, {}};
 }
 

@@ -29,6 +29,10 @@ class Machine {
   DisplayState& display() { return display_; }
   const DisplayState& display() const { return display_; }
   Keyboard& keyboard() { return keyboard_; }
+  const Keyboard& keyboard() const { return keyboard_; }
+  // Whether the program has ended through end_program, as the show ends: at the help or
+  // after the wipe.
+  bool ended() const { return ended_; }
 
   // Screen model.
   void set_pages(i16 active, i16 visual);
@@ -80,6 +84,7 @@ class Machine {
   Keyboard keyboard_;
   Random random_;
   DrawingClock drawing_;
+  bool ended_ = false;
 };
 
 }  // namespace sundotte

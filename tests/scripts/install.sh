@@ -35,9 +35,16 @@ for path in usr/games/sundotte usr/share/man/man6/sundotte.6.gz \
   usr/share/applications/sundotte.desktop \
   usr/share/metainfo/io.github.sundotte.Sundotte.metainfo.xml \
   usr/share/doc/sundotte/README.md usr/share/doc/sundotte/faithful.md \
-  usr/share/doc/sundotte/copyright usr/share/doc/sundotte/changelog.gz; do
+  usr/share/doc/sundotte/copyright usr/share/doc/sundotte/changelog.gz \
+  usr/share/xscreensaver/config/sundotte.xml; do
   [ -f "$root/$path" ] || fail "not installed: /$path"
 done
+# The screen saver daemon's way to the program: a relative link, which holds in any root.
+link="$root/usr/libexec/xscreensaver/sundotte"
+if [ ! -L "$link" ] || [ "$(readlink "$link")" != ../../games/sundotte ]; then
+  fail "/usr/libexec/xscreensaver/sundotte is not a link to ../../games/sundotte"
+fi
+xmllint --noout "$share/xscreensaver/config/sundotte.xml" || fail "the screen saver's settings are not well-formed XML"
 # The modules in the library folder's sundotte/, as the program looks for them.
 for module in sundotte-video.so sundotte-window.so; do
   [ -n "$(find "$root/usr" -path "*/lib*/sundotte/$module" -print -quit)" ] ||
@@ -53,6 +60,7 @@ env -u LSAN_OPTIONS unshare -m bash -c '
   [ -d "$2" ] && mount -t tmpfs none "$2"
   [ ! -e "$1/CMakeCache.txt" ] && [ ! -e "$2/CMakeLists.txt" ]
   "$3/usr/games/sundotte" --version >"$4/version.txt"
+  "$3/usr/libexec/xscreensaver/sundotte" --version >"$4/module_version.txt"
   "$3/usr/games/sundotte" --headless --clock=12:00:00 "--trace=$4/trace.txt" /X/D1
   "$3/usr/games/sundotte" --headless --clock=12:00:00 "--record=$4/show.mp4" /X/D1
 ' hidden "$build" "$source" "$root" "$work" || status=$?
@@ -60,6 +68,8 @@ if [ "$status" -ne 0 ]; then
   fail "the installed program with the tree hidden ended with status $status"
 elif ! diff -u "$work/golden.txt" "$work/trace.txt" | head -n 20; then
   fail "the installed program's trace differs from the golden one"
+elif ! cmp -s "$work/version.txt" "$work/module_version.txt"; then
+  fail "the screen saver's link runs another program: $(cat "$work/module_version.txt")"
 elif [ "$(cat "$work/version.txt")" != "sundotte $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ]; then
   fail "the installed program says '$(cat "$work/version.txt")'"
 else

@@ -53,6 +53,8 @@ class ScriptedPort : public HostPort, public CaptureSide {
     line.line_break = line_break;
   }
 
+  void graphics_print(std::string_view) override {}
+  void shown_page_cleared() override {}
   void animation_begins(const DisplayState&, bool) override {}
 
   std::uint32_t elapsed() const { return elapsed_; }

@@ -32,6 +32,9 @@ class Watch : public CaptureSink {
   std::function<void(std::string_view kind, std::string_view args)> on_event;
 
   std::vector<PrintedLine> printed;
+  // The texts printed in the graphics mode and the clearings of the shown page (as an
+  // empty text), with their ticks.
+  std::vector<std::pair<std::uint32_t, std::string>> shown_texts;
   std::vector<Page> pages_at_animation;
   bool animation_began = false;
   bool animation_ends_by_time = false;
@@ -46,6 +49,10 @@ class Watch : public CaptureSink {
   void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override {
     printed.push_back({std::string(cp437), attribute, line_break});
   }
+  void graphics_print(std::uint32_t tick, std::string_view cp437) override {
+    shown_texts.emplace_back(tick, cp437);
+  }
+  void shown_page_cleared(std::uint32_t tick) override { shown_texts.emplace_back(tick, ""); }
   void animation_begins(std::uint32_t, const DisplayState& display, bool ends_by_time) override {
     animation_began = true;
     animation_ends_by_time = ends_by_time;

@@ -44,6 +44,27 @@ EM_JS(void, js_help_line, (const char* text, int size, int attribute), {
   sundotte.helpLine(UTF8ToString(text, size), attribute);
 });
 
+EM_JS(void, js_subtitle, (double tick, const char* french, int french_size, const char* english,
+                          int english_size), {
+  sundotte.subtitle(tick, UTF8ToString(french, french_size), UTF8ToString(english, english_size));
+});
+
+EM_JS(void, js_clear_subtitles, (), {
+  sundotte.clearSubtitles();
+});
+
+EM_JS(void, js_show_subtitles, (), {
+  sundotte.showSubtitles(true);
+});
+
+EM_JS(void, js_paced, (double pace), {
+  sundotte.paced(pace);
+});
+
+EM_JS(void, js_animation_begins, (), {
+  sundotte.paced(null);
+});
+
 EM_JS(void, js_note, (const char* text, int size), {
   sundotte.note(UTF8ToString(text, size));
 });
@@ -103,6 +124,26 @@ void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_brea
 
 void add_page_help_line(std::string_view utf8, std::uint8_t attribute) {
   js_help_line(utf8.data(), size_of(utf8), attribute);
+}
+
+void add_page_subtitle(std::uint32_t tick, std::string_view french, std::string_view english) {
+  js_subtitle(tick, french.data(), size_of(french), english.data(), size_of(english));
+}
+
+void clear_page_subtitles() {
+  js_clear_subtitles();
+}
+
+void show_page_subtitles() {
+  js_show_subtitles();
+}
+
+void say_page_paced(double pace) {
+  js_paced(pace);
+}
+
+void page_animation_begins() {
+  js_animation_begins();
 }
 
 void add_page_note(std::string_view text) {

@@ -39,6 +39,19 @@ void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_brea
 // One line of the show's help beside the page's form, in UTF-8.
 void add_page_help_line(std::string_view utf8, std::uint8_t attribute);
 
+// A text of the credits or the tale printed at tick `tick`, in UTF-8 with its English:
+// the subtitles beneath the picture, and the words a screen reader speaks. Texts printed
+// at one tick show together; a later one replaces them.
+void add_page_subtitle(std::uint32_t tick, std::string_view french, std::string_view english);
+// The shown page was cleared: its texts are gone.
+void clear_page_subtitles();
+// The address asked for the English beneath the picture.
+void show_page_subtitles();
+// The machine draws at `pace` times the period pace: the page says so until the
+// animation begins.
+void say_page_paced(double pace);
+void page_animation_begins();
+
 // Something about the address that the page did not take as given.
 void add_page_note(std::string_view text);
 

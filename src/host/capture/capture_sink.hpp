@@ -26,6 +26,11 @@ class CaptureSink {
   virtual void terminal_print(std::string_view /*cp437*/, std::uint8_t /*attribute*/,
                               bool /*line_break*/) {}
 
+  // Text printed in the graphics mode, in code page 437, and the clearing of the shown
+  // page; neither is an event of the trace.
+  virtual void graphics_print(std::uint32_t /*tick*/, std::string_view /*cp437*/) {}
+  virtual void shown_page_cleared(std::uint32_t /*tick*/) {}
+
   // The picture shown as tick `tick` ends, just before the clock moves on.
   virtual void tick_ended(std::uint32_t /*tick*/, const ShownPicture& /*picture*/) {}
 

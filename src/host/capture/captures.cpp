@@ -18,6 +18,14 @@ void Captures::terminal_print(std::string_view cp437, std::uint8_t attribute, bo
   for (const auto& sink : sinks_) sink->terminal_print(cp437, attribute, line_break);
 }
 
+void Captures::graphics_print(std::string_view cp437) {
+  for (const auto& sink : sinks_) sink->graphics_print(tick_, cp437);
+}
+
+void Captures::shown_page_cleared() {
+  for (const auto& sink : sinks_) sink->shown_page_cleared(tick_);
+}
+
 bool Captures::wants_pictures() const {
   return std::any_of(sinks_.begin(), sinks_.end(),
                      [](const auto& sink) { return sink->wants_pictures(); });

@@ -21,6 +21,8 @@ class Captures : public CaptureSide {
 
   void event(std::string_view kind, std::string_view args) override;
   void terminal_print(std::string_view cp437, std::uint8_t attribute, bool line_break) override;
+  void graphics_print(std::string_view cp437) override;
+  void shown_page_cleared() override;
   void animation_begins(const DisplayState& display, bool ends_by_time) override;
   // Whether a sink looks at the picture of every tick: making it costs more than a tick
   // of the show.

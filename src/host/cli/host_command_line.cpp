@@ -4,9 +4,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "display/program_exit.hpp"
 #include "host/cli/host_option_values.hpp"
 #include "host/cli/option_suggestion.hpp"
+#include "host/cli/printable.hpp"
 
 namespace sundotte {
 
@@ -36,18 +39,84 @@ void read_option(HostOptions& options, const HostOptionEntry& entry, const HostP
   entry.read(options, option, argument.value_or(""));
 }
 
+// The window a screen saver daemon hands its module: with --root, or alone when no other
+// window is asked for. A module draws for ever.
+void take_saver_window(HostOptions& options, const std::set<std::string_view>& seen,
+                       const HostParts& parts, std::optional<std::string_view> saver_window_env) {
+  // The settings dialog's preview gives its own window after the module's --root.
+  const bool root = seen.contains("--root") && !options.saver_window;
+  if (root) options.saver_window = 0;
+  const bool from_env =
+      saver_window_env && parts.window && !options.headless && (root || !options.saver_window);
+  if (from_env) {
+    options.saver_window = read_window_id(*saver_window_env);
+    if (!options.saver_window) {
+      host_error("the window XSCREENSAVER_WINDOW names, " + printable(*saver_window_env) + ", " +
+                 std::string(window_id_expected));
+    }
+  }
+  if (!options.saver_window) return;
+  for (std::string_view alone : {"--headless", "--scale", "--fullscreen"}) {
+    if (seen.contains(alone))
+      bad_option(alone, "not with a screen saver's window (--window-id, --root)");
+  }
+  options.forever = true;
+}
+
+// A show's option as a screen saver module's switch, as the settings dialog writes them:
+// -X, or -S, -T, -D, -R, -V, -B and its number in the next word.
+bool is_show_switch(std::string_view arg) {
+  return arg.size() == 2 && arg[0] == '-' &&
+         std::string_view("XSTDRVB").find(arg[1]) != std::string_view::npos;
+}
+
+std::string joined(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += words[i];
+  }
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 }  // namespace
 
-HostOptions read_host_command_line(std::span<const std::string_view> args, const HostParts& parts) {
+HostOptions read_host_command_line(std::span<const std::string_view> args, const HostParts& parts,
+                                   std::optional<std::string_view> saver_window_env) {
   HostOptions options;
   std::set<std::string_view> seen;
-  std::string tail;
+  std::vector<std::string_view> tail;
+  std::vector<std::string_view> switches;  // the show's options as a module's switches
+  std::string saver_tail = "/X/D300";      // a module's: the lawn five minutes, then those
+  std::string module_word;                 // a screen saver module's word, as the host option it is
   bool host_options_end = false;
-  bool first_word = true;
-  for (std::string_view arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
     if (!host_options_end && arg == "--") {
       host_options_end = true;
       continue;
+    }
+    if (!host_options_end && tail.empty()) {
+      if (arg == "-root") {
+        arg = "--root";
+      } else if (arg == "-window-id") {
+        if (i + 1 == args.size()) bad_option(arg, "needs ID, as in -window-id 0x1a00007");
+        module_word = "--window-id=" + std::string(args[++i]);
+        arg = module_word;
+      } else if (is_show_switch(arg)) {
+        switches.push_back(arg);
+        saver_tail += "/" + std::string(1, arg[1]);
+        if (arg != "-X" && i + 1 < args.size()) {
+          switches.push_back(args[++i]);
+          saver_tail += args[i];
+        }
+        continue;
+      }
+    }
+    if (!host_options_end && arg == "--window-id") {
+      if (i + 1 == args.size()) bad_option(arg, "needs ID, as in --window-id=0x1a00007");
+      module_word = "--window-id=" + std::string(args[++i]);
+      arg = module_word;
     }
     if (!host_options_end && arg.starts_with("--")) {
       std::size_t equals = arg.find('=');
@@ -60,14 +129,24 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
       read_option(options, entry, parts, arg, argument);
       continue;
     }
-    if (!first_word) tail += ' ';
-    tail += arg;
-    first_word = false;
+    tail.push_back(arg);
   }
   if (!options.keys.empty() && !options.headless) {
     bad_option("--keys", "presses keys only with --headless");
   }
-  options.tail = tail.substr(std::min(tail.find_first_not_of(' '), tail.size()));
+  // Only a key ends an endless run, and headless only --keys presses one.
+  if (options.forever && options.headless && options.keys.empty()) {
+    bad_option("--forever", "with --headless ends only at a key: give --keys=T");
+  }
+  take_saver_window(options, seen, parts, saver_window_env);
+  if (options.saver_window) {
+    // The module's own options after its defaults, which they override; the tail last.
+    tail.insert(tail.begin(), saver_tail);
+  } else {
+    // Not a module: the switches were the tail's first words.
+    tail.insert(tail.begin(), switches.begin(), switches.end());
+  }
+  options.tail = joined(tail);
   return options;
 }
 

@@ -131,6 +131,14 @@ void read_pace(HostOptions& options, std::string_view option, std::string_view v
   options.pace = pace;
 }
 
+void read_window_id_option(HostOptions& options, std::string_view option, std::string_view value) {
+  options.saver_window = read_window_id(value);
+  if (!options.saver_window) bad_option(option, window_id_expected);
+}
+
+// Read at the command line's end, with --window-id and XSCREENSAVER_WINDOW.
+void read_root(HostOptions& /*options*/, std::string_view /*option*/, std::string_view /*value*/) {}
+
 using enum HostPart;
 using enum HostGroup;
 
@@ -141,7 +149,7 @@ constexpr std::array<HostGroupEntry, 4> groups{{
     {other, "Other options"},
 }};
 
-constexpr std::array<HostOptionEntry, 15> table{{
+constexpr std::array<HostOptionEntry, 18> table{{
     {"--fullscreen", "", "start full screen (Alt+Enter toggles it)", watch, window, false,
      set<&HostOptions::fullscreen>},
     {"--scale", "N", "window size: N times 320 x 240, or 320 x 200 with --aspect=off", watch,
@@ -153,6 +161,18 @@ constexpr std::array<HostOptionEntry, 15> table{{
      "how fast the machine draws: instant (the default), period (as a PC of 1995 did, the "
      "clock moving on meanwhile) or N times the period pace",
      watch, always, false, read_pace},
+    {"--forever", "",
+     "play the show again and again, a short black pause between shows, each with the scene of "
+     "its time of day unless /S is given",
+     watch, always, false, set<&HostOptions::forever>},
+    {"--window-id", "ID",
+     "as a screen saver module (also -window-id ID): draw into the X window ID, take no keys and "
+     "play for ever, the tail after /X/D300",
+     watch, window, false, read_window_id_option},
+    {"--root", "",
+     "as --window-id (also -root), into the window that XSCREENSAVER_WINDOW names, or else the "
+     "root window",
+     watch, window, false, read_root},
     {"--record", "FILE",
      "write the whole show as an animated GIF (FILE.gif) or an H.264 video timed in ticks "
      "(FILE.mp4)",

@@ -38,6 +38,20 @@ std::optional<std::uint32_t> read_count(std::string_view text) {
   return value;
 }
 
+std::optional<std::uint32_t> read_window_id(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  std::uint32_t id = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id, base);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || id == 0) {
+    return std::nullopt;
+  }
+  return id;
+}
+
 std::optional<std::uint32_t> read_time_of_day(std::string_view text) {
   // HH:MM:SS, then optionally .CC
   if (text.size() != 8 && text.size() != 11) return std::nullopt;

@@ -15,6 +15,12 @@ namespace sundotte {
 // A whole decimal number of digits only, as it fits 32 bits.
 std::optional<std::uint32_t> read_count(std::string_view text);
 
+// An X window's id as X tools show it, 0x1a00007, or in decimal, 27262983; nothing when
+// malformed, 0 or beyond 32 bits.
+std::optional<std::uint32_t> read_window_id(std::string_view text);
+inline constexpr std::string_view window_id_expected =
+    "expects an X window id, as 0x1a00007 or 27262983";
+
 // "HH:MM:SS" or "HH:MM:SS.CC" as hundredths since midnight; nothing when malformed.
 std::optional<std::uint32_t> read_time_of_day(std::string_view text);
 

@@ -33,7 +33,11 @@ struct HostOptions {
   bool fullscreen = false;
   bool aspect = true;          // 4:3 as a VGA monitor showed it; off: square pixels
   std::optional<double> pace;  // times the period machine's pace; none: instant
-  std::string tail;            // the DOS command tail: the other arguments joined with blanks
+  bool forever = false;        // the show again and again
+  // As a screen saver module: the X window drawn into (0: the root window), from
+  // --window-id, --root or XSCREENSAVER_WINDOW. The run then never ends by itself.
+  std::optional<std::uint32_t> saver_window;
+  std::string tail;  // the DOS command tail: the other arguments joined with blanks
 };
 
 }  // namespace sundotte

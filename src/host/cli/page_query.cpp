@@ -31,6 +31,19 @@ std::optional<std::vector<std::uint32_t>> read_keys(const std::string& ticks) {
   }
 }
 
+// The pace as --pace reads it; false, and the drawing instant, for a value it refuses.
+bool read_pace(PageOptions& options, const std::string& value) {
+  const std::string option = "--pace=" + value;
+  const std::array<std::string_view, 1> args{option};
+  try {
+    options.pace = read_host_command_line(args, HostParts{}).pace;
+    return true;
+  } catch (const ProgramExit&) {
+    options.pace = std::nullopt;
+    return false;
+  }
+}
+
 void read_parameter(PageOptions& options, const std::string& name, const std::string& value) {
   if (name == "tail") {
     options.tail = value;
@@ -39,6 +52,19 @@ void read_parameter(PageOptions& options, const std::string& name, const std::st
     if (!options.clock_hundredths) {
       options.notes.push_back("clock=" + printable(value) +
                               " is not HH:MM:SS or HH:MM:SS.CC: the local time is used");
+    }
+  } else if (name == "pace") {
+    if (!read_pace(options, value)) {
+      options.notes.push_back("pace=" + printable(value) +
+                              " is not instant, period or a number of times the period pace "
+                              "from 0.01 up: the drawing is instant");
+    }
+  } else if (name == "sub") {
+    options.english_subtitles = value == "en";
+    if (value != "en" && !value.empty()) {
+      options.notes.push_back("sub=" + printable(value) +
+                              " is not a language of the subtitles, which are in English "
+                              "(sub=en): left out");
     }
   } else if (name == "virtual") {
     options.virtual_clock = value == "1";

@@ -1,6 +1,7 @@
 // The web page's address as the page's command line: `tail` is the command tail,
-// `clock` as --clock, and for tests `virtual=1` (the virtual clock of --headless) and
-// `keys=T,...` (as --keys). A query without any "=" is the tail whole, for short links.
+// `clock` as --clock, `pace` as --pace, `sub=en` the tale's English beneath the picture,
+// and for tests `virtual=1` (the virtual clock of --headless) and `keys=T,...` (as
+// --keys). A query without any "=" is the tail whole, for short links.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace sundotte {
 struct PageOptions {
   std::string tail;
   std::optional<std::uint32_t> clock_hundredths;  // time of day at start; none: the local time
+  std::optional<double> pace;                     // times the period machine's pace; none: instant
+  bool english_subtitles = false;
   bool virtual_clock = false;
   std::vector<std::uint32_t> keys;  // Space presses on the virtual clock, ticks since start
   // A page has no error page: a parameter it cannot take is left out, and why is said here.

@@ -8,6 +8,7 @@
 #include "frame/show_options.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
+#include "intro/tale_in_english.hpp"
 
 namespace sundotte {
 
@@ -91,11 +92,23 @@ std::string show_examples() {
   return roff;
 }
 
+// Each text of the tale in French, in italics, with its English below.
+std::string tale_in_english_lines() {
+  std::string roff;
+  for (const TaleLine& line : tale_in_english()) {
+    std::string french = cp437_to_utf8(line.french);
+    french.erase(french.find_last_not_of(' ') + 1);
+    roff += ".TP\n\\fI" + roff_text(french) + "\\fR\n" + roff_text(line.english) + "\n";
+  }
+  return roff;
+}
+
 std::string filled_line(std::string_view line, std::string_view version, std::string_view date,
                         const HostParts& parts) {
   if (line == "@SHOW_OPTIONS@") return show_options();
   if (line == "@HOST_OPTIONS@") return host_options(parts);
   if (line == "@SHOW_EXAMPLES@") return show_examples();
+  if (line == "@TALE_IN_ENGLISH@") return tale_in_english_lines();
   std::string filled;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t open = line.find('@', at);

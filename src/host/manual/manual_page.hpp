@@ -9,11 +9,10 @@
 
 namespace sundotte {
 
-// The page from its template: the lines "@SHOW_OPTIONS@", "@HOST_OPTIONS@" and
-// "@SHOW_EXAMPLES@" become the lists of the tables (of the host options, those that work
-// with `parts`, under a subheading for each group), "@VERSION@" and "@DATE@" the values
-// given. A marker left unknown is an
-// error (std::invalid_argument).
+// The page from its template: the lines "@SHOW_OPTIONS@", "@HOST_OPTIONS@",
+// "@SHOW_EXAMPLES@" and "@TALE_IN_ENGLISH@" become the lists of the tables (of the host
+// options, those that work with `parts`, under a subheading for each group), "@VERSION@"
+// and "@DATE@" the values given. A marker left unknown is an error (std::invalid_argument).
 std::string manual_page(std::string_view page_template, std::string_view version,
                         std::string_view date, const HostParts& parts);
 

@@ -1,11 +1,13 @@
 #include "host/play/play.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/machine.hpp"
 #include "frame/play_show.hpp"
 #include "host/play/endless_animation_stop.hpp"
+#include "host/play/show_after_show.hpp"
 
 namespace sundotte {
 
@@ -18,8 +20,12 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
   }
   if (on_virtual_clock(options)) captures.add(endless_animation_stop(options.keys));
   std::unique_ptr<RunHost> host = row->open(options, captures);
-  Machine machine(*host, captures, options.pace);
-  ProgramExit end = play_show(machine, options.tail);
+  // A machine a show: each starts as the program does.
+  std::optional<Machine> machine;
+  ProgramExit end = play_show(machine.emplace(*host, captures, options.pace), options.tail);
+  while (options.forever && next_show_follows(*machine, end)) {
+    end = play_next_show(machine.emplace(*host, captures, options.pace), options.tail);
+  }
   // A host that could not open: the show never began, and no output is written (the
   // files already there stay as they were).
   if (!host->opened() && end.status != 0) {
@@ -27,7 +33,7 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
     return end.status;
   }
   // The window shows the last text screen a moment and closes before the outputs are written.
-  end.status = host->program_ends(machine.display(), end.status);
+  end.status = host->program_ends(machine->display(), end.status);
   host.reset();
   if (ends.own_fault) {
     if (const std::optional<ProgramExit> fault = ends.own_fault(); fault && end.status == 0) {
@@ -37,7 +43,7 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
   ends.report(end.message);
   try {
     captures.event("exit", std::to_string(end.status));
-    captures.finish(machine.display(), end.status);
+    captures.finish(machine->display(), end.status);
   } catch (const ProgramExit& failure) {
     // One line says why a run failed: an output that fails after the run has failed
     // (the disk that filled) is its consequence.

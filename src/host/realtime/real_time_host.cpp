@@ -109,15 +109,22 @@ int RealTimeHost::program_ends(const DisplayState& display, int status) {
 
 void RealTimeHost::take_keys(Keyboard& keys) {
   screen_->take_keys(&keys);
-  // Closing the window ends the program at once.
-  if (screen_->closed()) throw ProgramExit{0, {}};
+  end_if_closed();
 }
 
 void RealTimeHost::sleep_until(RealClock::Time until, Keyboard& keys) {
   screen_->sleep_until(until, &keys);
-  if (screen_->closed()) throw ProgramExit{0, {}};
+  end_if_closed();
   // A signal does not wake every screen: each sleeps a short while at most.
   stop_if_signalled();
+}
+
+void RealTimeHost::end_if_closed() const {
+  if (!screen_->closed()) return;
+  // Closing the window ends the program at once. A signal that came first ends it with
+  // its own status: a screen saver daemon ends its module so, then its window goes.
+  stop_if_signalled();
+  throw ProgramExit{0, {}};
 }
 
 void RealTimeHost::end_passed_ticks(const DisplayState& display, std::uint64_t passed) {

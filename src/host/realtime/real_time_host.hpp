@@ -43,6 +43,8 @@ class RealTimeHost : public RunHost {
  private:
   void take_keys(Keyboard& keys);
   void sleep_until(RealClock::Time until, Keyboard& keys);
+  // A closed screen ends the run.
+  void end_if_closed() const;
   // The ticks that have passed since the last look end, each with the picture as it stands.
   void end_passed_ticks(const DisplayState& display, std::uint64_t passed);
   // Presents the picture when it changed; looks once a tick.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "display/program_exit.hpp"
@@ -44,6 +45,14 @@ std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
   return texels;
 }
 
+// The window, its id as X tools write it: "X window 0x1a00007", or "root window".
+std::string window_name(std::uint32_t id) {
+  if (id == 0) return "root window";
+  std::array<char, 16> hex{};
+  std::snprintf(hex.data(), hex.size(), "0x%x", static_cast<unsigned>(id));
+  return std::string("X window ") + hex.data();
+}
+
 // The program's icon, for the window manager's title bar and task list. SDL copies it;
 // a window left without it still shows the show.
 void set_icon(SDL_Window* window) {
@@ -60,6 +69,26 @@ void set_icon(SDL_Window* window) {
 }  // namespace
 
 WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(options.aspect) {
+  if (options.saver_window) {
+    draw_into(*options.saver_window);
+  } else {
+    open_own(options);
+  }
+  renderer_.reset(make_renderer(window_.get()));
+  if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  // The show reads no mouse and no typed text: their events would only wake it.
+  SDL_StopTextInput();
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  // A screen saver takes no keys: the daemon ends it when the user comes back.
+  if (options.saver_window) SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
+  watch_x_events();
+}
+
+void WindowPresenter::open_own(const HostOptions& options) {
   windowed_size_ =
       window_size(window_scale(options.scale, usable_display_size(), four_three_), four_three_);
   const Size size = windowed_size_;
@@ -70,16 +99,23 @@ WindowPresenter::WindowPresenter(const HostOptions& options) : four_three_(optio
                                  size.width, size.height, flags));
   if (!window_) host_error(std::string("cannot open the window: ") + SDL_GetError());
   set_icon(window_.get());
-  renderer_.reset(make_renderer(window_.get()));
-  if (!renderer_) host_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  // The show reads no mouse and no typed text: their events would only wake it.
-  SDL_StopTextInput();
-  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
-                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING}) {
-    SDL_EventState(type, SDL_IGNORE);
+}
+
+void WindowPresenter::draw_into(std::uint32_t id) {
+  const std::optional<std::uint32_t> window = foreign_window(id);
+  if (!window) host_error("there is no " + window_name(id) + " to draw into");
+  // GL where the window's visual takes it; SDL cannot make the window anew for it.
+  SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+  // SDL takes an X window's id as the pointer's value.
+  const auto* data = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+      std::uintptr_t{*window});
+  window_.reset(SDL_CreateWindowFrom(data));
+  if (!window_) {
+    host_error("cannot draw into the " + window_name(id) + ": " + SDL_GetError());
   }
-  watch_x_events();
+  // Its owner has shown it, and sizes it.
+  shown_ = true;
+  watch_foreign_window(window_.get());
 }
 
 void WindowPresenter::present(const ShownPicture& picture) {

@@ -19,7 +19,8 @@ namespace sundotte {
 
 class WindowPresenter {
  public:
-  // Opens the window (a host error when it cannot).
+  // Opens the window, or takes the screen saver's window to draw into (a host error
+  // when it cannot).
   explicit WindowPresenter(const HostOptions& options);
 
   // Shows `picture`, which stays as it is until the next present: it is drawn again
@@ -54,6 +55,9 @@ class WindowPresenter {
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
 
+  void open_own(const HostOptions& options);
+  // The X window `id` (0: the root window), made by another client, which keeps it.
+  void draw_into(std::uint32_t id);
   // Writes the kept picture into the texture, each pixel a block of texels.
   void fill_texture(const PictureFit& fit);
   void draw();

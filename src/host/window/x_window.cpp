@@ -41,6 +41,27 @@ bool window_manager_runs(Display* display) {
 
 }  // namespace
 
+std::optional<std::uint32_t> foreign_window(std::uint32_t id) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return std::nullopt;
+  const Window window = id == 0 ? DefaultRootWindow(display) : Window{id};
+  XWindowAttributes attributes{};
+  const bool there = XGetWindowAttributes(display, window, &attributes) != 0;
+  XCloseDisplay(display);
+  if (!there) return std::nullopt;
+  return static_cast<std::uint32_t>(window);
+}
+
+void watch_foreign_window(SDL_Window* window) {
+  const std::optional<XWindow> theirs = x_window_of(window);
+  if (!theirs) return;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(theirs->display, theirs->window, &attributes) == 0) return;
+  XSelectInput(theirs->display, theirs->window,
+               attributes.your_event_mask | StructureNotifyMask | ExposureMask);
+  XFlush(theirs->display);
+}
+
 void watch_x_events() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }

@@ -6,9 +6,20 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace sundotte {
 
 #if SUNDOTTE_X11
+
+// The X window `id` as it stands on the display (0: the root window), when there is one.
+// A screen saver daemon hands its module a window of its own to draw into.
+std::optional<std::uint32_t> foreign_window(std::uint32_t id);
+
+// Asks X for what SDL does not ask of a window it did not make: its changes of size, its
+// exposures and its destruction.
+void watch_foreign_window(SDL_Window* window);
 
 // Asks SDL for the raw X events, which the two functions below read.
 void watch_x_events();
@@ -22,7 +33,12 @@ void place_unmanaged_window(SDL_Window* window, bool full, int windowed_width, i
 
 #else
 
-// Built without Xlib: the window manager, or the display's own driver, does it all.
+// Built without Xlib: the window manager, or the display's own driver, does it all,
+// and there is no X window to draw into.
+inline std::optional<std::uint32_t> foreign_window(std::uint32_t /*id*/) {
+  return std::nullopt;
+}
+inline void watch_foreign_window(SDL_Window* /*window*/) {}
 inline void watch_x_events() {}
 inline bool window_destroyed(const SDL_Event& /*event*/, SDL_Window* /*window*/) {
   return false;

@@ -32,10 +32,11 @@ after(async () => {
 });
 
 // The native program's headless run: its trace and the screenshots asked for.
-function nativeRun({ tail, clock, keys }, shots = []) {
+function nativeRun({ tail, clock, keys, pace }, shots = []) {
   const trace = join(work, "trace.txt");
   const args = ["--headless", `--clock=${clock}`, `--trace=${trace}`];
   if (keys) args.push(`--keys=${keys}`);
+  if (pace) args.push(`--pace=${pace}`);
   for (const tick of shots) args.push(`--screenshot=${tick}:${join(work, `${tick}.png`)}`);
   execFileSync(native, [...args, "--", tail], { stdio: ["ignore", "ignore", "inherit"] });
   const pictures = Object.fromEntries(
@@ -43,29 +44,45 @@ function nativeRun({ tail, clock, keys }, shots = []) {
   return { trace: readFileSync(trace, "utf8"), pictures };
 }
 
-// The page on the virtual clock, its canvas kept (as PNG) at the end of the ticks given.
-async function pageRun({ tail, clock, keys }, shots = []) {
+// The page on the virtual clock, its canvas kept (as PNG) at the end of the ticks given,
+// and what it says beneath the picture (the English of the tale, the line of the pace)
+// at each tick where that changed.
+async function pageRun({ tail, clock, keys, pace, sub }, shots = []) {
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   await page.addInitScript((wanted) => {
     window.sundotte = {
       shots: {},
+      said: [],
       ontick(tick) {
         if (wanted.includes(tick)) this.shots[tick] = document.getElementById("canvas").toDataURL();
+        const english = [...document.querySelectorAll("#subtitles [lang=en]")].map((line) =>
+          line.textContent);
+        const pacing = document.getElementById("pacing").textContent;
+        const last = this.said.at(-1);
+        if (!last || last.english.join() !== english.join() || last.pacing !== pacing) {
+          this.said.push({ tick, english, pacing });
+        }
       },
     };
   }, shots);
   let query = `tail=${tail}&clock=${clock}&virtual=1`;
   if (keys) query += `&keys=${keys}`;
+  if (pace) query += `&pace=${pace}`;
+  if (sub) query += `&sub=${sub}`;
   await page.goto(`${origin}/index.html?${query}`);
   await page.waitForFunction(() => window.sundotte.ended !== null, null, { timeout: 60000 });
-  const run = await page.evaluate(() => ({ trace: sundotte.trace, shots: sundotte.shots }));
+  const run = await page.evaluate(() => ({
+    trace: sundotte.trace, shots: sundotte.shots, said: sundotte.said,
+    subtitlesHeight: document.getElementById("subtitles").getBoundingClientRect().height,
+    live: document.getElementById("subtitles").getAttribute("aria-live"),
+  }));
   await page.close();
   assert.deepEqual(errors, [], "errors on the page");
   const pictures = Object.fromEntries(Object.entries(run.shots).map(([tick, url]) =>
     [tick, decodePng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"))]));
-  return { trace: run.trace, pictures };
+  return { ...run, pictures };
 }
 
 function expectSameTrace(web, native, what) {
@@ -115,6 +132,55 @@ test("on the virtual clock the canvas shows the native program's pictures, pixel
       expectSamePicture(web.pictures[tick], expected.pictures[tick], `${show.tail} at tick ${tick}`);
     }
   }
+});
+
+test("pace=period gives the native --pace=period trace, a line beneath saying so while it draws", async () => {
+  const show = { tail: "/X/S1/D1", clock: "12:00:00", pace: "period" };
+  const run = await pageRun(show);
+  expectSameTrace(run.trace, nativeRun(show).trace, "/X/S1/D1 at the period pace");
+  // The animation begins where the frames come one a tick, each followed by its poll.
+  const frames = /(?:^|\n)(\d+) pages (\d) \2\n\1 poll -\n(\d+) pages (\d) \4\n\3 poll -\n/g;
+  const cycling = Number([...run.trace.matchAll(frames)].find((m) => m[3] - m[1] === 1)[1]);
+  assert.match(run.said[0].pacing, /draws as a PC of 1995 did/);
+  const done = run.said.findIndex((said) => said.pacing === "");
+  assert.ok(done > 0, "the line goes once the drawing is done");
+  assert.ok(run.said[done].tick <= cycling && run.said[done - 1].tick < cycling,
+    `the line went at tick ${run.said[done].tick}, the animation began by ${cycling}`);
+});
+
+// The English column of the README's table of the tale, which the code's table is.
+function englishOfTheTale() {
+  const readme = readFileSync(new URL("../../../README.md", import.meta.url), "utf8");
+  const table = readme.slice(readme.indexOf("| French | English |"));
+  return table.slice(0, table.indexOf("\n\n")).split("\n").slice(2).map((row) =>
+    row.split(" | ")[1].replace(/ \|$/, ""));
+}
+
+test("with sub=en the English of each text shows from the tick the show prints it", async () => {
+  const show = { tail: "/S1/T5/D1", clock: "12:00:00" };
+  const run = await pageRun({ ...show, sub: "en" });
+  const shown = run.said.filter((said) => said.english.length > 0);
+  assert.deepEqual(shown.flatMap((said) => said.english), englishOfTheTale());
+  // Texts printed together show together: the credits, and the two lines of page 3.
+  assert.deepEqual(shown.map((said) => said.english.length),
+    [3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1]);
+  // The credits are printed as the graphics mode begins; each later line of pages 1 and 2
+  // comes one line fade after the one before: 26 ticks at /T5.
+  const native = nativeRun(show).trace.split("\n");
+  const graphics = Number(native.find((line) => / mode graphics$/.test(line)).split(" ")[0]);
+  assert.equal(shown[0].tick, graphics, "the credits' tick");
+  for (const k of [1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12]) {
+    assert.equal(shown[k + 1].tick - shown[k].tick, 26, `text ${k + 1} after text ${k}`);
+  }
+  // A page cleared takes its texts away: nothing is said over the scene.
+  assert.deepEqual(run.said.at(-1).english, []);
+  assert.ok(run.subtitlesHeight > 40, "the subtitles show beneath the picture");
+  // Without sub=en they are there for screen readers alone.
+  const quiet = await pageRun(show);
+  assert.deepEqual(quiet.said.filter((said) => said.english.length > 0), shown);
+  assert.equal(quiet.live, "polite");
+  assert.ok(quiet.subtitlesHeight <= 1, "the picture as the PC showed it, nothing beneath");
+  assert.ok(quiet.said.every((said) => said.pacing === ""), "no line of the pace at the instant pace");
 });
 
 test("in real time Tab leaves the show running and a key press ends it with the wipe, on time", async () => {
@@ -217,7 +283,12 @@ test("at the end the focus is on Play again, and Enter plays the show again", as
 });
 
 test("the page fits phones, laptops and screens, its buttons never over the picture", async () => {
-  const page = await endedPage();
+  for (const query of ["tail=/X/S1/D1&clock=12:00:00", "tail=/X/S1/D1&clock=12:00:00&sub=en&pace=4"]) {
+    await fitsEverySize(await endedPage(query), query);
+  }
+});
+
+async function fitsEverySize(page, query) {
   for (const [width, height] of [[320, 640], [390, 844], [844, 390], [1366, 768], [1920, 1080]]) {
     await page.setViewportSize({ width, height });
     const layout = await page.evaluate(() => {
@@ -230,7 +301,7 @@ test("the page fits phones, laptops and screens, its buttons never over the pict
           [box(label), box(document.getElementById(label.htmlFor))]),
       };
     });
-    const size = `${width} x ${height}`;
+    const size = `${query} at ${width} x ${height}`;
     assert.ok(layout.scrollWidth <= width, `${size}: ${layout.scrollWidth} px wide`);
     const { canvas } = layout;
     assert.ok(Math.abs(canvas.width * 3 - canvas.height * 4) < 4, `${size}: the picture is at 4:3`);
@@ -246,7 +317,7 @@ test("the page fits phones, laptops and screens, its buttons never over the pict
     }
   }
   await page.close();
-});
+}
 
 test("a shared link shows a title, a description, a preview and an icon", async () => {
   const page = await endedPage();
@@ -260,7 +331,7 @@ test("a shared link shows a title, a description, a preview and an icon", async 
     assert.ok(head[name]?.length > 0, `${name} is given`);
   }
   for (const [name, width, height] of [[head["og:image"], 640, 480], [head.icon, 32, 32],
-    [head["apple-touch-icon"], 192, 192]]) {
+    [head["apple-touch-icon"], 256, 256]]) {
     const response = await fetch(new URL(name, `${origin}/index.html`));
     assert.equal(response.status, 200, `${name} is there`);
     const picture = decodePng(Buffer.from(await response.arrayBuffer()));
@@ -268,14 +339,14 @@ test("a shared link shows a title, a description, a preview and an icon", async 
   }
 });
 
-test("the form shows the address's options, builds the address of its own, and copies the link", async () => {
-  const page = await endedPage("tail=/x/s3/t4/d12/r1/v2/b3&clock=12:00:00",
+test("the form shows the address's options and builds the address of its own; the link is copied", async () => {
+  const page = await endedPage("tail=/x/s3/t4/d12/r1/v2/b3&clock=12:00:00&pace=0.5&sub=en",
     { permissions: ["clipboard-read", "clipboard-write"] });
   assert.deepEqual(await page.evaluate(() =>
-    ["scene", "speed", "skip", "duration", "red", "green", "blue"].map((name) => {
+    ["scene", "speed", "skip", "duration", "pace", "sub", "red", "green", "blue"].map((name) => {
       const field = document.getElementById(name);
       return field.type === "checkbox" ? field.checked : field.value;
-    })), ["3", "4", true, "12", "1", "2", "3"]);
+    })), ["3", "4", true, "12", "0.5", true, "1", "2", "3"]);
   await page.click("#copy");
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
   await page.selectOption("#scene", "2");
@@ -284,7 +355,13 @@ test("the form shows the address's options, builds the address of its own, and c
   await page.fill("#red", "8");
   await page.fill("#green", "2");
   await page.fill("#blue", "5");
+  await page.selectOption("#pace", "period");
   await Promise.all([page.waitForURL(/tail=/), page.click("#options button[type=submit]")]);
-  assert.equal(new URL(page.url()).search, "?tail=/X/S2/T1/D60/R8/V2/B5&clock=12:00:00");
+  assert.equal(new URL(page.url()).search,
+    "?tail=/X/S2/T1/D60/R8/V2/B5&clock=12:00:00&pace=period&sub=en");
+  // The subtitles' button turns them off as the show goes on, and the address says so.
+  await page.click("#english");
+  assert.equal(new URL(page.url()).searchParams.get("sub"), null);
+  assert.equal(await page.evaluate(() => document.getElementById("sub").checked), false);
   await page.close();
 });

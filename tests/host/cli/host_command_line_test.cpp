@@ -264,6 +264,81 @@ TEST(HostCommandLine, ReadsWindowAndRecordingOptions) {
   }
 }
 
+// A screen saver daemon starts its module with words of its own, before the tail, and
+// names its window in XSCREENSAVER_WINDOW; the module then plays for ever.
+TEST(HostCommandLine, ReadsTheScreenSaverModulesWords) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<std::string_view> env;  // XSCREENSAVER_WINDOW
+    std::optional<std::uint32_t> window;  // 0: the root window
+    std::string tail;
+  };
+  const std::vector<Case> cases = {
+      {{"--window-id=0x1a00007"}, {}, 0x1a00007, "/X/D300"},
+      {{"--window-id=27262983", "/S2/D60"}, {}, 27262983, "/X/D300 /S2/D60"},
+      {{"-window-id", "0x1A00007", "/T1"}, {}, 0x1a00007, "/X/D300 /T1"},
+      {{"--window-id", "0x1a00007"}, "0x400008", 0x1a00007, "/X/D300"},
+      // The settings dialog's preview: its window after the module's --root, the tail's.
+      {{"--root", "-T", "3", "--window-id", "0x2a"}, "0x2a", 0x2a, "/X/D300/T3"},
+      {{"--window-id=7", "--root", "/S2"}, "0x400008", 7, "/X/D300 /S2"},
+      {{"--root", "/S2", "--window-id", "0x2a"}, {}, 0x2a, "/X/D300 /S2"},
+      {{"-root"}, {}, 0, "/X/D300"},
+      {{"--root", "--pace=period", "/S3"}, {}, 0, "/X/D300 /S3"},
+      // The show's options as the settings dialog writes them, after the defaults.
+      {{"--root", "-S", "2", "--pace=period", "-D", "60", "-T", "3", "-R", "8"},
+       {},
+       0,
+       "/X/D300/S2/D60/T3/R8"},
+      {{"-S", "1", "-X"}, "0x400008", 0x400008, "/X/D300/S1/X"},
+      {{"-root"}, "0x400008", 0x400008, "/X/D300"},
+      {{}, "0x400008", 0x400008, "/X/D300"},
+      {{"/S1"}, "4194312", 0x400008, "/X/D300 /S1"},
+      {{"--headless", "--keys=9", "/X/D1"}, "0x400008", std::nullopt, "/X/D1"},
+      // After the tail's first word, and after "--", they are the tail's.
+      {{"/X", "-root"}, {}, std::nullopt, "/X -root"},
+      {{"--", "-window-id", "5"}, {}, std::nullopt, "-window-id 5"},
+      // Not a module: the switches are the tail's words, as they always were.
+      {{"-S", "2", "--clock=12:00:00", "/X"}, {}, std::nullopt, "-S 2 /X"},
+      {{"-X"}, {}, std::nullopt, "-X"},
+  };
+  for (const Case& c : cases) {
+    const HostOptions options = read_host_command_line(c.args, every_part, c.env);
+    EXPECT_EQ(options.saver_window, c.window) << c.tail;
+    EXPECT_EQ(options.forever, c.window.has_value()) << c.tail;
+    EXPECT_EQ(options.tail, c.tail);
+  }
+  // Without a window, XSCREENSAVER_WINDOW is nothing to the program.
+  EXPECT_EQ(read_host_command_line({}, HostParts{}, "0x400008").saver_window, std::nullopt);
+
+  struct Bad {
+    std::vector<std::string_view> args;
+    std::optional<std::string_view> env;
+    std::string_view says;
+  };
+  const std::vector<Bad> bad = {
+      {{"--window-id=0"}, {}, "--window-id=0: expects an X window id"},
+      {{"--window-id=0x"}, {}, "expects an X window id"},
+      {{"--window-id=0x1g"}, {}, "expects an X window id"},
+      {{"--window-id=-5"}, {}, "expects an X window id"},
+      {{"--window-id=0x100000000"}, {}, "expects an X window id"},
+      {{"-window-id"}, {}, "-window-id: needs ID"},
+      {{"--window-id"}, {}, "--window-id: needs ID"},
+      {{"-root"}, "root", "XSCREENSAVER_WINDOW names, root, expects an X window id"},
+      {{}, "\x1b[2J", "the window XSCREENSAVER_WINDOW names, \\x1B[2J, expects"},
+      {{"-root", "--fullscreen"}, {}, "--fullscreen: not with a screen saver's window"},
+      {{"--window-id=5", "--scale=2"}, {}, "--scale: not with a screen saver's window"},
+      {{"--window-id=5", "--headless"}, {}, "--headless: not with a screen saver's window"},
+      {{"--headless", "--forever", "/X/D1"}, {}, "--forever: with --headless ends only at a key"},
+  };
+  for (const Bad& c : bad) {
+    const std::string line =
+        test::host_error_of([&] { read_host_command_line(c.args, every_part, c.env); });
+    EXPECT_NE(line.find(c.says), std::string::npos) << "line: " << line << "; wanted: " << c.says;
+  }
+  EXPECT_TRUE(read({"--headless", "--forever", "--keys=50000", "/X/D1"}).forever);
+  EXPECT_EQ(read({"--forever"}).tail, "");
+}
+
 TEST(HostCommandLine, TakesWordValuesInAnyCase) {
   EXPECT_EQ(read({"--record-size=Native"}).record_size, RecordSize::native);
   EXPECT_TRUE(read({"--aspect=ON"}).aspect);

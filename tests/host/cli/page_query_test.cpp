@@ -47,5 +47,33 @@ TEST(PageQuery, ReadsTheTailTheClockAndTheTestParameters) {
   }
 }
 
+TEST(PageQuery, ReadsThePaceAsPaceAndTheSubtitles) {
+  struct Case {
+    const char* query;
+    std::optional<double> pace;
+    bool subtitles;
+    std::size_t notes;
+  };
+  for (const Case& c : {
+           Case{"tail=/X", std::nullopt, false, 0},
+           Case{"pace=period&sub=en", 1.0, true, 0},
+           Case{"pace=instant", std::nullopt, false, 0},
+           Case{"pace=4&tail=/X", 4.0, false, 0},
+           Case{"pace=0.5", 0.5, false, 0},
+           // What --pace refuses is left out, with a note: the drawing is instant.
+           Case{"pace=fast", std::nullopt, false, 1},
+           Case{"pace=4&pace=0", std::nullopt, false, 1},
+           Case{"pace=", std::nullopt, false, 1},
+           Case{"sub=", std::nullopt, false, 0},
+           Case{"sub=fr", std::nullopt, false, 1},
+           Case{"sub=en&sub=de", std::nullopt, false, 1},
+       }) {
+    const PageOptions options = read_page_query(c.query);
+    EXPECT_EQ(options.pace, c.pace) << c.query;
+    EXPECT_EQ(options.english_subtitles, c.subtitles) << c.query;
+    EXPECT_EQ(options.notes.size(), c.notes) << c.query;
+  }
+}
+
 }  // namespace
 }  // namespace sundotte

@@ -16,6 +16,7 @@
 #include "frame/show_options.hpp"
 #include "host/cli/host_option_table.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
+#include "intro/tale_in_english.hpp"
 
 namespace sundotte {
 namespace {
@@ -46,7 +47,9 @@ const std::string page_template =
     ".SH HOST OPTIONS\n"
     "@HOST_OPTIONS@\n"
     ".SH EXAMPLES\n"
-    "@SHOW_EXAMPLES@\n";
+    "@SHOW_EXAMPLES@\n"
+    ".SH THE TALE IN ENGLISH\n"
+    "@TALE_IN_ENGLISH@\n";
 
 constexpr HostParts every_part{.window = true, .recording = true};
 
@@ -87,6 +90,18 @@ TEST(ManualPage, LeavesOutTheHostOptionsOfPartsNotLinked) {
   }
 }
 
+TEST(ManualPage, GivesTheTaleInEnglishLineByLineInTheShowsOrder) {
+  const std::string page = manual_page(page_template, "1", "today", every_part);
+  std::size_t at = page.find(".SH THE TALE IN ENGLISH\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const TaleLine& line : tale_in_english()) {
+    std::string french = cp437_to_utf8(line.french);
+    french.erase(french.find_last_not_of(' ') + 1);
+    at = page.find(".TP\n\\fI" + roff_text(french) + "\\fR\n" + roff_text(line.english) + "\n", at);
+    ASSERT_NE(at, std::string::npos) << line.english;
+  }
+}
+
 // The installed page, from its template: the sections a reader looks for, in the usual
 // order; the host options under their groups' subheadings; every signal that ends a run
 // with its status.
@@ -104,9 +119,10 @@ TEST(ManualPage, TheInstalledPageHasItsSectionsAndEverySignalsStatus) {
     if (line.starts_with(".SS ") && sections.back() == "HOST OPTIONS")
       subsections.push_back(line.substr(4));
   }
-  EXPECT_EQ(sections, (std::vector<std::string>{"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
-                                                "HOST OPTIONS", "KEYS", "EXIT STATUS",
-                                                "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"}));
+  EXPECT_EQ(sections,
+            (std::vector<std::string>{"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "HOST OPTIONS",
+                                      "KEYS", "EXIT STATUS", "ENVIRONMENT", "FILES",
+                                      "THE TALE IN ENGLISH", "EXAMPLES", "SEE ALSO"}));
   std::vector<std::string> groups;
   for (const HostGroupEntry& group : host_option_groups()) groups.emplace_back(group.title);
   EXPECT_EQ(subsections, groups);

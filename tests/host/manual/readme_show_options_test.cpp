@@ -1,5 +1,5 @@
-// The README's table of the show's options and its examples say what the code's table
-// says, in its order, as the manual page does.
+// The README's table of the show's options, its examples and its table of the tale in
+// English say what the code's tables say, in their order, as the manual page does.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include "frame/show_options.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
+#include "intro/tale_in_english.hpp"
 
 namespace sundotte {
 namespace {
@@ -71,6 +72,26 @@ TEST(ReadmeShowOptions, TheExamplesAreTheHelpScreens) {
   for (const ShowExample& example : show_example_table()) {
     code.push_back("Ex: `" + std::string(example.command) + "` ---> " +
                    as_in_readme(example.french) + " (" + std::string(example.english) + ")");
+  }
+  EXPECT_EQ(readme, code);
+}
+
+// The rows of the README's table "| French | English |", without their bars.
+TEST(ReadmeShowOptions, TheTaleInEnglishIsTheCodeTable) {
+  std::vector<std::string> readme;
+  bool in_table = false;
+  for (const std::string& line : readme_lines()) {
+    if (line == "| French | English |") {
+      in_table = true;
+    } else if (in_table && line.empty()) {
+      break;
+    } else if (in_table && line != "|---|---|") {
+      readme.push_back(line);
+    }
+  }
+  std::vector<std::string> code;
+  for (const TaleLine& line : tale_in_english()) {
+    code.push_back("| " + as_in_readme(line.french) + " | " + std::string(line.english) + " |");
   }
   EXPECT_EQ(readme, code);
 }

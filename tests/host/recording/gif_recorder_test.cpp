@@ -80,6 +80,7 @@ TEST_F(GifRecorderTest, TheShowFromFirstToLastPicture) {
   EXPECT_EQ(gif.frames[2].canvas, expected_canvas(dot, RecordSize::four_three));
   EXPECT_EQ(gif.frames[3].canvas, expected_canvas(end, RecordSize::four_three));
   std::vector<int> delays;
+  delays.reserve(gif.frames.size());
   for (const auto& frame : gif.frames) delays.push_back(frame.delay_cs);
   EXPECT_EQ(delays, (std::vector<int>{11, 5, 11, 100}));  // ticks 0, 2, 3, 5: 0, 11, 16, 27
 }

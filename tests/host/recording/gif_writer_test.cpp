@@ -75,6 +75,7 @@ struct Recording {
 
 TEST(GifDelays, RoundEachTickTimeSoThatDelaysNeverDrift) {
   std::vector<std::uint32_t> loop;
+  loop.reserve(8);
   for (std::uint32_t t = 0; t < 8; ++t) loop.push_back(gif_delay_cs(t, t + 1));
   EXPECT_EQ(loop, (std::vector<std::uint32_t>{5, 6, 5, 6, 5, 6, 5, 6}));
 
@@ -234,6 +235,7 @@ TEST(GifWriter, LoopForeverAtTheTicksOfTheAnimation) {
   const GifRead gif = recording.finish(gif_delay_cs(7, 8));
   EXPECT_EQ(gif.loop_count, 0) << "0: for ever";
   std::vector<int> delays;
+  delays.reserve(gif.frames.size());
   for (const auto& frame : gif.frames) delays.push_back(frame.delay_cs);
   EXPECT_EQ(delays, (std::vector<int>{5, 6, 5, 6, 5, 6, 5, 6}));
 }

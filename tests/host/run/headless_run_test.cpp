@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/play/show_after_show.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
 #include "support/help_text.hpp"
 #include "support/opening_trace.hpp"
@@ -261,6 +263,108 @@ TEST_F(HeadlessRun, ASignalEndsTheRunAtOnceAndCleanly) {
     ASSERT_FALSE(trace.empty());
     EXPECT_TRUE(trace.back().ends_with(" exit " + std::to_string(128 + signal_number)))
         << trace.back();
+  }
+}
+
+// The shows of an endless run's trace: each begins with the start fade's first writes,
+// entries 1 and 2 at grey level 40 (the credits bring entry 1 alone through it).
+struct TracedShow {
+  std::uint64_t first_tick = 0;
+  std::vector<std::string> events;  // without their ticks
+};
+
+std::vector<TracedShow> shows_of(const std::vector<std::string>& trace) {
+  std::vector<TracedShow> shows;
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    const std::size_t blank = trace[i].find(' ');
+    const std::string event = trace[i].substr(blank + 1);
+    const bool begins = event == "dac 1 40 40 40" && i + 1 < trace.size() &&
+                        trace[i + 1].ends_with(" dac 2 40 40 40");
+    if (begins || shows.empty()) shows.push_back({std::stoull(trace[i].substr(0, blank)), {}});
+    shows.back().events.push_back(event);
+  }
+  return shows;
+}
+
+// The scene a show's lawn ramp says: entry 7 is seven times the lawn colour.
+std::string scene_of(const TracedShow& show) {
+  for (const std::string& event : show.events) {
+    if (event == "dac 7 14 49 7") return "day";
+    if (event == "dac 7 7 14 42") return "night";
+    if (event == "dac 7 35 14 0") return "dawn";
+  }
+  return "none";
+}
+
+TEST_F(HeadlessRun, ForeverPlaysShowAfterShowWithABlackPauseUntilAKey) {
+  ASSERT_EQ(run({"--headless", "--clock=12:00:00", "--trace=one.txt", "/X/D1"}).status, 0);
+  const std::vector<std::string> one = lines_of(contents(work() / "one.txt"));
+  const std::string end_tick = one.back().substr(0, one.back().find(' '));
+  const std::uint64_t show_end = std::stoull(end_tick);  // the tick of "exit 0"
+  std::vector<std::string> one_show = shows_of(one)[0].events;
+  one_show.pop_back();  // its "exit 0"
+
+  // The key comes in the third show's animation.
+  const std::uint64_t key = 2 * (show_end + ticks_between_shows) + 230;
+  const std::string pause_shot = std::to_string(show_end + ticks_between_shows / 2) + ":gap.png";
+  Outcome outcome = run({"--headless", "--forever", "--clock=12:00:00", "--trace=t.txt",
+                         "--keys=" + std::to_string(key), "--screenshot=" + pause_shot, "/X/D1"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::string> trace = lines_of(contents(work() / "t.txt"));
+  const std::vector<TracedShow> shows = shows_of(trace);
+  ASSERT_EQ(shows.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(shows[i].events, one_show) << "show " << i;
+    // Each show begins as the program does, its first tick after the black pause.
+    EXPECT_EQ(shows[i].first_tick, i * (show_end + ticks_between_shows) + 1) << "show " << i;
+  }
+  // The key ends the last show at its next look, with the wipe, and the whole run.
+  EXPECT_NE(std::find(shows[2].events.begin(), shows[2].events.end(), "poll 32"),
+            shows[2].events.end());
+  EXPECT_EQ(trace.back().substr(trace.back().find(' ')), " exit 0");
+  // The pause is black.
+  const test::IndexedPicture gap = test::read_indexed_png(work() / "gap.png");
+  for (std::uint8_t attribute : gap.pixels) {
+    ASSERT_EQ(gap.palette[attribute], test::PaletteColour{}) << "a lit pixel in the pause";
+  }
+}
+
+TEST_F(HeadlessRun, ForeverChoosesEachShowsSceneByItsTimeOfDayUnlessItIsGiven) {
+  struct Case {
+    std::string tail;
+    std::vector<std::string> scenes;
+  };
+  // Shows of about fifteen seconds from half a minute before seven: dawn, then day.
+  const std::vector<Case> cases = {
+      {"/X/D1", {"dawn", "dawn", "day", "day"}},
+      {"/X/D1/S3", {"dawn", "dawn", "dawn", "dawn"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(run({"--headless", "--forever", "--clock=06:59:35", "--trace=t.txt",
+                   "--keys=" + std::to_string(3 * 267 + 225), c.tail})
+                  .status,
+              0);
+    std::vector<std::string> scenes;
+    for (const TracedShow& show : shows_of(lines_of(contents(work() / "t.txt")))) {
+      scenes.push_back(scene_of(show));
+    }
+    EXPECT_EQ(scenes, c.scenes) << c.tail;
+  }
+}
+
+TEST_F(HeadlessRun, ForeverEndsWhereAShowEndsOtherwiseThanByItsTime) {
+  // The help, and a key in the first show, end the run after one show: also one pressed
+  // in the wipe (ticks 239 to 249) or in the black pause after it.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--headless", "--forever", "--keys=999999", "--trace=t.txt", "/?"},
+           {"--headless", "--forever", "--keys=100", "--trace=t.txt", "/X/D60"},
+           {"--headless", "--forever", "--keys=0", "--trace=t.txt", "/D60"},
+           {"--headless", "--forever", "--clock=12:00:00", "--keys=245", "--trace=t.txt", "/X/D1"},
+           {"--headless", "--forever", "--clock=12:00:00", "--keys=258", "--trace=t.txt",
+            "/X/D1"}}) {
+    Outcome outcome = run(args);
+    EXPECT_EQ(outcome.status, 0) << args.back();
+    EXPECT_EQ(shows_of(lines_of(contents(work() / "t.txt"))).size(), 1u) << args.back();
   }
 }
 

@@ -27,6 +27,9 @@
   const space = 44;
 
   let wake = null;  // ends the program's sleep early, while it sleeps
+  let subtitleTick = null;  // when the subtitles shown were printed
+  const subtitles = document.getElementById("subtitles");
+  const pacing = document.getElementById("pacing");
 
   // What a test may have put there before the page loaded (an ontick hook) stays.
   const sundotte = Object.assign(window.sundotte || {}, {
@@ -80,6 +83,53 @@
       span.className = "a" + attribute;
       span.textContent = text + "\n";
       document.getElementById("help").append(span);
+    },
+
+    subtitle(tick, french, english) {
+      if (tick !== subtitleTick) subtitles.replaceChildren();
+      subtitleTick = tick;
+      const line = document.createElement("p");
+      const inFrench = document.createElement("span");
+      inFrench.lang = "fr";
+      inFrench.textContent = french;
+      const inEnglish = document.createElement("span");
+      inEnglish.lang = "en";
+      inEnglish.textContent = english;
+      line.append(inFrench, " ", inEnglish);
+      subtitles.append(line);
+    },
+
+    clearSubtitles() {
+      subtitles.replaceChildren();
+      subtitleTick = null;
+    },
+
+    // The English beneath the picture, or only for screen readers.
+    showSubtitles(on) {
+      document.body.classList.toggle("subtitled", on);
+      document.getElementById("english").setAttribute("aria-pressed", String(on));
+      document.getElementById("sub").checked = on;
+    },
+
+    // pace: times the period pace, while the machine draws at it; null once it is done.
+    paced(pace) {
+      if (pace === null) {
+        pacing.textContent = "";
+        return;
+      }
+      document.body.classList.add("paced");
+      pacing.hidden = false;
+      const line = (text, lang) => {
+        const span = document.createElement("span");
+        span.lang = lang;
+        span.textContent = text;
+        return span;
+      };
+      pacing.replaceChildren(...(pace === 1
+        ? [line("La machine dessine comme un PC de 1995.", "fr"),
+          line("The machine draws as a PC of 1995 did.", "en")]
+        : [line(`La machine dessine ${pace} fois plus vite qu'un PC de 1995.`, "fr"),
+          line(`The machine draws ${pace} times as fast as a PC of 1995 did.`, "en")]));
     },
 
     note(text) {
@@ -140,6 +190,19 @@
   });
   document.getElementById("again").addEventListener("click", () => location.reload());
 
+  // The subtitles on and off, the address saying so, for the link to copy.
+  document.getElementById("english").addEventListener("click", () => {
+    const on = !document.body.classList.contains("subtitled");
+    sundotte.showSubtitles(on);
+    const address = new URL(location.href);
+    if (on) {
+      address.searchParams.set("sub", "en");
+    } else {
+      address.searchParams.delete("sub");
+    }
+    history.replaceState(null, "", address);
+  });
+
   // The link to this very show, for a chat or a friend.
   const copied = document.getElementById("copied");
   document.getElementById("copy").addEventListener("click", async () => {
@@ -179,6 +242,13 @@
       form.elements[field].value = value;
     }
   }
+  const pace = (parameters.get("pace") || "").trim().toLowerCase();
+  if (pace && pace !== "instant") {
+    if (![...form.elements.pace.options].some((option) => option.value === pace)) {
+      form.elements.pace.add(new Option(pace, pace));
+    }
+    form.elements.pace.value = pace;
+  }
   sundotte.formTail = function () {
     const value = (name) => form.elements[name].value.trim();
     let tail = "";
@@ -194,7 +264,9 @@
   sundotte.formAddress = function () {
     const clock = new URLSearchParams(location.search).get("clock");
     const query = "tail=" + encodeURIComponent(sundotte.formTail()).replace(/%2F/g, "/") +
-      (clock ? "&clock=" + encodeURIComponent(clock).replace(/%3A/g, ":") : "");
+      (clock ? "&clock=" + encodeURIComponent(clock).replace(/%3A/g, ":") : "") +
+      (form.elements.pace.value ? "&pace=" + encodeURIComponent(form.elements.pace.value) : "") +
+      (form.elements.sub.checked ? "&sub=en" : "");
     return location.pathname + "?" + query;
   };
   form.addEventListener("submit", (event) => {

@@ -29,6 +29,7 @@ HostOptions run_options(const PageOptions& page) {
   options.headless = page.virtual_clock;
   options.clock_hundredths = page.clock_hundredths;
   options.keys = page.keys;
+  options.pace = page.pace;
   options.tail = page.tail;
   return options;
 }
@@ -40,6 +41,8 @@ int main() {
   using namespace sundotte;
   const PageOptions page = read_page_query(page_query());
   for (const std::string& note : page.notes) add_page_note(note);
+  if (page.english_subtitles) show_page_subtitles();
+  if (page.pace) say_page_paced(*page.pace);
   for (const HelpLine& line : help_screen()) {
     add_page_help_line(cp437_to_utf8(line.text), static_cast<std::uint8_t>(line.attribute));
   }
