@@ -1,12 +1,10 @@
 // The lawn: rows of blades whose bases shift from page to page by an eighth of their
-// spacing, so that the lawn ripples when the pages are shown in turn. Reals stored into
-// the 16-bit values are rounded to the nearest integer, halves to even, by the store.
+// spacing, so that the lawn ripples when the pages are shown in turn. Its arithmetic is
+// in lawn_reals.hpp.
 #include "scene/grass.hpp"
 
-#include <cmath>
-
-#include "display/numbers.hpp"
 #include "frame/quit_with_wipe.hpp"
+#include "scene/lawn_reals.hpp"
 
 namespace sundotte {
 
@@ -24,7 +22,6 @@ constexpr float far_start_scale = 1.0f;
 constexpr i16 near_start_y = 148;
 constexpr float near_start_scale = 3.39999f;  // as a single, a little below 3.4
 constexpr i16 row_y_step = 2;
-constexpr float row_scale_step = 0.1f;
 
 constexpr i16 last_blade_x = 330;
 
@@ -39,54 +36,27 @@ constexpr float shift_draw = 1.0f;
 constexpr float colour_draw = 2.0f;
 constexpr float lean_draw = 1.0f;
 
-long double scale_of(const Show& show) {
-  return show.row_scale;
-}
-
 // A new row: one step further down and nearer, and its random sideways shift.
 void start_row(Show& show) {
-  show.row_scale = static_cast<float>(scale_of(show) + row_scale_step);
+  show.row_scale = lawn::next_row_scale<LawnReal>(show.row_scale);
   show.row_y = static_cast<i16>(show.row_y + row_y_step);
-  show.row_shift = store_int16(static_cast<long double>(show.machine.next_random(shift_draw)) * 50);
-}
-
-// The first blade base of the row on a page: the page's eighth of the spacing, less the shift.
-i16 first_blade_x(const Show& show, i16 page) {
-  return store_int16(page * scale_of(show) - show.row_shift);
-}
-
-// floor(v) stored into a 16-bit value, for the small values of the lawn: the nearest
-// integer, one less where that lies above v. (Called for every base x: one library
-// call instead of two.)
-i16 floor_to_int16(long double v) {
-  const long long nearest = std::llrint(v);
-  return static_cast<i16>(nearest > v ? nearest - 1 : nearest);
+  show.row_shift = lawn::row_shift<LawnReal>(show.machine.next_random(shift_draw));
 }
 
 void choose_blade_color(Show& show) {
-  const long double colour =
-      static_cast<long double>(show.machine.next_random(colour_draw)) * 2 + (-1) + scale_of(show);
-  show.blade_color = floor_to_int16(colour);
+  show.blade_color =
+      lawn::blade_colour<LawnReal>(show.machine.next_random(colour_draw), show.row_scale);
   if (show.blade_color < 0) show.blade_color = 0;
 }
 
 // A blade from its base to a tip that leans by the row's shift less a random amount,
-// `height` above the base line.
-void draw_blade(Show& show, i16 x, long double height) {
-  const long double lean =
-      static_cast<long double>(show.row_shift) / 10 -
-      static_cast<long double>(show.machine.next_random(lean_draw)) * (scale_of(show) + (-1));
-  const auto tip_x = static_cast<float>(x + lean);
-  const auto tip_y = static_cast<float>(show.row_y - height);
+// four times the row's scale above the base line, or once when not `tall`.
+void draw_blade(Show& show, i16 x, bool tall) {
+  const float tip_x = lawn::blade_tip_x<LawnReal>(
+      x, show.row_shift, show.machine.next_random(lean_draw), show.row_scale);
+  const float tip_y = lawn::blade_tip_y<LawnReal>(show.row_y, show.row_scale, tall);
   show.machine.draw_line(at(x, show.row_y), at_reals(tip_x, tip_y), show.blade_color, solid_style,
                          LineKind::line);
-}
-
-long double tall_blade(const Show& show) {
-  return scale_of(show) * 4;
-}
-long double short_blade(const Show& show) {
-  return scale_of(show);
 }
 
 // The key poll at the end of every row, once all eight pages have it.
@@ -100,9 +70,9 @@ template <typename BladeAt>
 void draw_row_on_pages(Show& show, BladeAt blade_at) {
   for (i16 page = 0; page <= 7; ++page) {
     show.machine.set_pages(page, page);
-    show.blade_step = store_int16(8 * scale_of(show));
-    for (i16 x = first_blade_x(show, page); x <= last_blade_x;
-         x = static_cast<i16>(x + show.blade_step)) {
+    show.blade_step = lawn::blade_step<LawnReal>(show.row_scale);
+    for (i16 x = lawn::first_blade_x<LawnReal>(page, show.row_scale, show.row_shift);
+         x <= last_blade_x; x = static_cast<i16>(x + show.blade_step)) {
       blade_at(x);
     }
   }
@@ -118,7 +88,7 @@ void draw_far_grass(Show& show) {
       start_row(show);
       draw_row_on_pages(show, [&show](i16 x) {
         choose_blade_color(show);
-        draw_blade(show, x, tall_blade(show));
+        draw_blade(show, x, true);
       });
       end_row(show);
     }
@@ -131,22 +101,21 @@ void draw_near_grass(Show& show) {
     show.row_scale = near_start_scale;
     for (i16 row = near_first_row; row <= near_last_row; ++row) {
       start_row(show);
-      const i16 speck_colour = store_int16(scale_of(show));
+      const i16 speck_colour = lawn::speck_colour<LawnReal>(show.row_scale);
       draw_row_on_pages(show, [&show, row, speck_colour](i16 x) {
         choose_blade_color(show);
-        const auto speck_x =
-            static_cast<float>(x - static_cast<long double>(show.row_shift) / 5 + 2);
+        const float speck_x = lawn::speck_x<LawnReal>(x, show.row_shift);
         const auto speck_y = static_cast<float>(show.row_y + 10);
         show.machine.plot_point(at_reals(speck_x, speck_y), speck_colour);
         // Tall blades on the rows above the bladeless one up to a column, and on every row
         // below it all along: two cases, kept apart as they are told.
         // NOLINTNEXTLINE(bugprone-branch-clone)
         if (row < bladeless_row && x < tall_blades_before_x) {
-          draw_blade(show, x, tall_blade(show));
+          draw_blade(show, x, true);
         } else if (row < bladeless_row && x > short_blades_after_x) {
-          draw_blade(show, x, short_blade(show));
+          draw_blade(show, x, false);
         } else if (row > bladeless_row) {
-          draw_blade(show, x, tall_blade(show));
+          draw_blade(show, x, true);
         }
       });
       end_row(show);

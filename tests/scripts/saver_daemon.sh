@@ -54,8 +54,15 @@ dpmsEnabled: False
 grabDesktopImages: False
 SETTINGS
 [ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$home/.xscreensaver"
+# The daemon's user may reach none of the caller's own places: its runtime folder and
+# session bus are left out, and a sanitizer's suppressions are copied beside the program.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+  cp "${BASH_REMATCH[1]}" "$module_dir/lsan.supp"
+  LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$module_dir/lsan.supp}"
+fi
 in_home() {
-  (cd "$home" && exec env HOME="$home" DISPLAY="$DISPLAY" "$@")
+  (cd "$home" && exec env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
+    DISPLAY="$DISPLAY" "$@")
 }
 as_daemon_user() {
   in_home "${as_user[@]}" "$@"
@@ -131,6 +138,6 @@ done
 echo "the module ended: $ended"
 [ "$ended" = "exit $((128 + 15))" ] || fail "the module ended: $ended, not exit $((128 + 15))"
 left="$(find "$home" "$module_dir" -mindepth 1 -not -name .xscreensaver -not -name daemon.log \
-  -not -name trace.txt -not -name sundotte -not -name sundotte-window.so)"
+  -not -name trace.txt -not -name sundotte -not -name sundotte-window.so -not -name lsan.supp)"
 [ -z "$left" ] || fail "files left: $left"
 echo "PASS"

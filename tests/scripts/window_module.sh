@@ -3,7 +3,8 @@
 # when a window opens: LD_DEBUG=files names every file the dynamic loader maps, and
 #  - the version, the host usage, a headless show and the help (which only prints, even
 #    without --headless) map none of them, though a display is there (window_lib's);
-#  - a show in a window maps them, and plays to its end with status 0;
+#  - a show in a window maps them, and plays to its end with status 0; on the virtual X
+#    server, which offers no direct rendering, it draws without ever loading GL;
 #  - a copy of the program without its modules still runs headless; asked for a window,
 #    it says in one line that the window is not installed, status 2, the trace ending so.
 #
@@ -38,9 +39,12 @@ run_loading --clock=12:00:00 "--trace=$work/w.txt" /X/D1
 for library in sundotte-window.so libSDL2; do
   maps "$library" || fail "the show in a window did not map $library"
 done
+for library in libGL libEGL; do
+  if maps "$library"; then fail "the show in a window on Xvfb loaded $library"; fi
+done
 [ "$(tail -n 1 "$work/w.txt" | cut -d' ' -f2-)" = "exit 0" ] ||
   fail "the show in a window ended with: $(tail -n 1 "$work/w.txt")"
-echo "ok   the show in a window maps the window's module and SDL2, status 0"
+echo "ok   the show in a window maps the window's module and SDL2 and no GL, status 0"
 
 mkdir "$work/alone"
 cp "$binary" "$work/alone/sundotte"

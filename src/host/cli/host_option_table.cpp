@@ -77,8 +77,10 @@ void read_record_size(HostOptions& options, std::string_view option, std::string
     options.record_size = RecordSize::four_three;
   } else if (lower_case(value) == "native") {
     options.record_size = RecordSize::native;
+  } else if (lower_case(value) == "sharp") {
+    options.record_size = RecordSize::sharp;
   } else {
-    bad_option(option, "expects 4:3 or native");
+    bad_option(option, "expects 4:3, native or sharp");
   }
 }
 
@@ -180,8 +182,8 @@ constexpr std::array<HostOptionEntry, 18> table{{
     {"--record-loop", "FILE.gif", "write the eight frames of the animation as an endless GIF loop",
      record, recording, false, read_record_loop},
     {"--record-size", "SIZE",
-     "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960) or native (640 x "
-     "400)",
+     "recording size: 4:3 (the default: a GIF 640 x 480, a video 1280 x 960), sharp (1600 x "
+     "1200, every pixel the same 5 x 6 block) or native (640 x 400)",
      record, recording, false, read_record_size},
     {"--screenshot", "T:FILE.png",
      "write the picture shown at the end of tick T as an indexed PNG (may be repeated)", record,

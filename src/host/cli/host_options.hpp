@@ -8,7 +8,7 @@
 
 namespace sundotte {
 
-enum class RecordSize { four_three, native };  // 640 x 480, or 640 x 400
+enum class RecordSize { four_three, native, sharp };  // 640 x 480, 640 x 400, 1600 x 1200
 enum class RecordFormat { gif, mp4 };          // as the file's name ends
 
 struct ScreenshotRequest {

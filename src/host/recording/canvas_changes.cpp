@@ -6,7 +6,8 @@
 namespace sundotte {
 
 RecordingCanvas::RecordingCanvas(RecordSize size)
-    : height_(recording_canvas_height(size)),
+    : width_(recording_canvas_width(size)),
+      height_(recording_canvas_height(size)),
       graphics_(canvas_scaling(false, size)),
       text_(canvas_scaling(true, size)),
       graphics_columns_(source_columns(graphics_, screen_width)),

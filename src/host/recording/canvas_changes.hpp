@@ -28,7 +28,7 @@ class RecordingCanvas {
  public:
   explicit RecordingCanvas(RecordSize size);
 
-  int width() const { return recording_canvas_width; }
+  int width() const { return width_; }
   int height() const { return height_; }
   CanvasBox whole() const { return {0, 0, width(), height()}; }
   const CanvasScaling& scaling(const ShownPicture& picture) const {
@@ -48,6 +48,7 @@ class RecordingCanvas {
   CanvasBox changed_on_same_screen(const ShownPicture& before, const ShownPicture& after) const;
   CanvasBox changed_across_screens(const ShownPicture& before, const ShownPicture& after) const;
 
+  int width_;
   int height_;
   CanvasScaling graphics_;
   CanvasScaling text_;

@@ -11,7 +11,8 @@ namespace sundotte {
 
 namespace {
 
-// Video pixels a canvas pixel is wide and high.
+// Video pixels a canvas pixel is wide and high: at 4:3 two, so that every 2 x 2 block of
+// chroma lies inside one; the native and sharp canvases are the video as they are.
 int canvas_pixel_size(RecordSize size) {
   return size == RecordSize::four_three ? 2 : 1;
 }
@@ -23,7 +24,7 @@ std::uint8_t rounded(double value) {
 }  // namespace
 
 int video_width(RecordSize size) {
-  return recording_canvas_width * canvas_pixel_size(size);
+  return recording_canvas_width(size) * canvas_pixel_size(size);
 }
 
 int video_height(RecordSize size) {
@@ -46,6 +47,7 @@ void make_video_picture(const ShownPicture& picture, RecordSize size, VideoPictu
   for (std::size_t a = 0; a < colours.size(); ++a) colours[a] = video_colour(picture.palette[a]);
   const std::vector<std::uint8_t> canvas = scale_for_recording(picture, size);
   const int k = canvas_pixel_size(size);
+  const int canvas_width = recording_canvas_width(size);
   video.width = video_width(size);
   video.height = video_height(size);
   video.luma.resize(static_cast<std::size_t>(video.width) * video.height);
@@ -58,23 +60,32 @@ void make_video_picture(const ShownPicture& picture, RecordSize size, VideoPictu
       std::memcpy(row, row - video.width, video.width);  // the canvas row once more
       continue;
     }
-    const std::uint8_t* source =
-        canvas.data() + static_cast<std::size_t>(y / k) * recording_canvas_width;
-    for (int x = 0; x < recording_canvas_width; ++x) {
+    const std::uint8_t* source = canvas.data() + static_cast<std::size_t>(y / k) * canvas_width;
+    for (int x = 0; x < canvas_width; ++x) {
       row = std::fill_n(row, k, colours[source[x]].y);
     }
   }
-  // The top left canvas pixel of each block: at 4:3 every canvas pixel, natively every other.
-  const int step = 2 / k;
+  // Each block's chroma is the mean of its four pixels': at 4:3 and natively they are one
+  // colour, on the sharp canvas a block may hold the edge of two pixels.
   std::uint8_t* cb = video.blue_difference.data();
   std::uint8_t* cr = video.red_difference.data();
-  for (int y = 0; y < recording_canvas_height(size); y += step) {
-    const std::uint8_t* source =
-        canvas.data() + static_cast<std::size_t>(y) * recording_canvas_width;
-    for (int x = 0; x < recording_canvas_width; x += step) {
-      const YCbCr& colour = colours[source[x]];
-      *cb++ = colour.cb;
-      *cr++ = colour.cr;
+  for (int y = 0; y < video.height; y += 2) {
+    const std::uint8_t* top = canvas.data() + static_cast<std::size_t>(y / k) * canvas_width;
+    const std::uint8_t* bottom =
+        canvas.data() + static_cast<std::size_t>((y + 1) / k) * canvas_width;
+    for (int x = 0; x < video.width; x += 2) {
+      const int left = x / k;
+      const int right = (x + 1) / k;
+      const std::array<const YCbCr*, 4> block{&colours[top[left]], &colours[top[right]],
+                                              &colours[bottom[left]], &colours[bottom[right]]};
+      int blue = 0;
+      int red = 0;
+      for (const YCbCr* colour : block) {
+        blue += colour->cb;
+        red += colour->cr;
+      }
+      *cb++ = static_cast<std::uint8_t>((blue + 2) / 4);
+      *cr++ = static_cast<std::uint8_t>((red + 2) / 4);
     }
   }
 }

@@ -13,8 +13,8 @@
 
 namespace sundotte {
 
-int video_width(RecordSize size);   // 1280, or 640 native
-int video_height(RecordSize size);  // 960, or 400 native
+int video_width(RecordSize size);   // 1280, 640 native, 1600 sharp
+int video_height(RecordSize size);  // 960, 400 native, 1200 sharp
 
 struct YCbCr {
   std::uint8_t y = 0;
@@ -38,8 +38,9 @@ struct VideoPicture {
 };
 
 // `picture` as a frame, written into `video` (whose buffers are kept from one frame to the
-// next). Each chroma sample is that of the top left pixel of its 2 x 2 block: the block
-// lies inside one pixel of the picture, or (the text screen at native size) shows only greys.
+// next). Each chroma sample is the mean of its 2 x 2 block's: at 4:3 the block lies inside
+// one pixel of the picture, natively too or (the text screen) shows only greys; on the
+// sharp canvas a block may straddle the edge of two graphics pixels, five columns wide.
 void make_video_picture(const ShownPicture& picture, RecordSize size, VideoPicture& video);
 
 }  // namespace sundotte

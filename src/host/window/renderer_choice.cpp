@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "host/window/x_window.hpp"
+
 namespace sundotte {
 
 namespace {
@@ -36,13 +38,17 @@ bool is_cpu_rasteriser(std::string_view gl_renderer) {
 }
 
 SDL_Renderer* make_renderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   // A renderer the user chose in the environment stays.
-  if (renderer == nullptr || std::getenv("SDL_RENDER_DRIVER") != nullptr ||
-      !draws_on_cpu(renderer)) {
-    return renderer;
+  if (std::getenv("SDL_RENDER_DRIVER") != nullptr) return SDL_CreateRenderer(window, -1, 0);
+  // An X server without direct rendering would give a GL on the CPU, which is then never
+  // made: loading it alone takes several times the rest of the window's start-up and
+  // memory. Elsewhere the GL itself tells.
+  if (x_offers_direct_rendering(window).value_or(true)) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr || !draws_on_cpu(renderer)) return renderer;
+    // The GL found no GPU after all (one without a driver, LIBGL_ALWAYS_SOFTWARE).
+    SDL_DestroyRenderer(renderer);
   }
-  SDL_DestroyRenderer(renderer);
   // The window's pixels go to the display as they are, not through GL once more.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

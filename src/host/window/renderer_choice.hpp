@@ -1,6 +1,7 @@
 // Which of SDL's renderers draws the window. A GL that rasterises on the CPU (as under
 // a virtual X server) costs several times what SDL's own software renderer does for
-// the same picture, so the window then draws with the latter.
+// the same picture, so the window then draws with the latter, chosen where it can be
+// before any GL is loaded.
 #pragma once
 
 #include <SDL.h>

@@ -34,12 +34,22 @@ int window_scale(int asked, Size usable, bool four_three) {
   return largest;
 }
 
-// The sixteen attribute colours as texels: 6-bit intensities to 8 bits.
-std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture) {
+// The texels' format: that of the window's own surface, so that a renderer that draws
+// on the CPU scales the texture straight into the window (another format costs it a
+// scale into a buffer of its own and a conversion).
+Uint32 texel_format(SDL_Window* window) {
+  return SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
+                                                                      : SDL_PIXELFORMAT_RGB888;
+}
+
+// The sixteen attribute colours as texels of `format`: 6-bit intensities to 8 bits, and
+// the top byte opaque where it is alpha, 0 where it is unused.
+std::array<std::uint32_t, 16> texel_colours(const ShownPicture& picture, Uint32 format) {
+  const std::uint32_t top = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0u;
   std::array<std::uint32_t, 16> texels{};
   for (int a = 0; a < 16; ++a) {
     const Rgb& c = picture.palette[a];
-    texels[a] = 0xFF000000u | std::uint32_t{to_8bit(c.r)} << 16 | std::uint32_t{to_8bit(c.g)} << 8 |
+    texels[a] = top | std::uint32_t{to_8bit(c.r)} << 16 | std::uint32_t{to_8bit(c.g)} << 8 |
                 std::uint32_t{to_8bit(c.b)};
   }
   return texels;
@@ -166,7 +176,7 @@ void WindowPresenter::fill_texture(const PictureFit& fit) {
   int pitch = 0;
   if (SDL_LockTexture(texture_.get(), nullptr, &texels, &pitch) != 0) return;
   const ShownPicture& picture = *picture_;
-  const std::array<std::uint32_t, 16> colours = texel_colours(picture);
+  const std::array<std::uint32_t, 16> colours = texel_colours(picture, texel_format_);
   auto* out = static_cast<std::uint8_t*>(texels);
   const std::uint8_t* attribute = picture.pixels.data();
   const std::size_t row_bytes = static_cast<std::size_t>(texture_size_.width) * 4;
@@ -193,8 +203,9 @@ void WindowPresenter::draw() {
   if (fit.width == 0) return;
   const Size size{picture_->width * fit.prescale_x, picture_->height * fit.prescale_y};
   if (!texture_ || size != texture_size_) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    texel_format_ = texel_format(window_.get());
+    texture_.reset(SDL_CreateTexture(renderer_.get(), texel_format_, SDL_TEXTUREACCESS_STREAMING,
+                                     size.width, size.height));
     if (!texture_)
       host_error(std::string("cannot make a texture for the window: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);

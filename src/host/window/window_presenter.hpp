@@ -71,6 +71,7 @@ class WindowPresenter {
   std::unique_ptr<SDL_Renderer, RendererCloser> renderer_;
   const ShownPicture* picture_ = nullptr;
   Texture texture_;  // the picture prescaled, drawn smoothly to the window
+  Uint32 texel_format_ = SDL_PIXELFORMAT_ARGB8888;
   Size texture_size_;
   bool texture_holds_picture_ = false;
 };

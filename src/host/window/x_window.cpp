@@ -39,6 +39,13 @@ bool window_manager_runs(Display* display) {
   return got == Success && type == XA_WINDOW && items == 1;
 }
 
+bool has_extension(Display* display, const char* name) {
+  int opcode = 0;
+  int first_event = 0;
+  int first_error = 0;
+  return XQueryExtension(display, name, &opcode, &first_event, &first_error) == True;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> foreign_window(std::uint32_t id) {
@@ -94,6 +101,12 @@ void place_unmanaged_window(SDL_Window* window, bool full, int windowed_width,
                       static_cast<unsigned>(windowed_height));
   }
   XFlush(ours->display);
+}
+
+std::optional<bool> x_offers_direct_rendering(SDL_Window* window) {
+  const std::optional<XWindow> ours = x_window_of(window);
+  if (!ours) return std::nullopt;
+  return has_extension(ours->display, "DRI3") || has_extension(ours->display, "DRI2");
 }
 
 }  // namespace sundotte

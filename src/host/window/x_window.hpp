@@ -31,6 +31,11 @@ bool window_destroyed(const SDL_Event& event, SDL_Window* window);
 // `windowed_width` x `windowed_height` in its middle: a window manager does that itself.
 void place_unmanaged_window(SDL_Window* window, bool full, int windowed_width, int windowed_height);
 
+// Whether the X server of `window` lets a client draw with the GPU (DRI3 or DRI2): a
+// server without either (a virtual or remote one) leaves GL to rasterise on the CPU.
+// None when `window` is not on X.
+std::optional<bool> x_offers_direct_rendering(SDL_Window* window);
+
 #else
 
 // Built without Xlib: the window manager, or the display's own driver, does it all,
@@ -45,6 +50,9 @@ inline bool window_destroyed(const SDL_Event& /*event*/, SDL_Window* /*window*/)
 }
 inline void place_unmanaged_window(SDL_Window* /*window*/, bool /*full*/, int /*windowed_width*/,
                                    int /*windowed_height*/) {}
+inline std::optional<bool> x_offers_direct_rendering(SDL_Window* /*window*/) {
+  return std::nullopt;
+}
 
 #endif
 

@@ -16,8 +16,9 @@ TEST(CanvasScaling, RowCopiesFollowTheFiveRowPattern) {
   const Case cases[] = {
       {false, RecordSize::four_three, {2, 3, 2, 3, 2}},  // 200 rows to 480
       {true, RecordSize::four_three, {1, 1, 2, 1, 1}},   // 400 rows to 480
-      {false, RecordSize::native, {2, 2, 2, 2, 2}},
-      {true, RecordSize::native, {1, 1, 1, 1, 1}},
+      {false, RecordSize::native, {2, 2, 2, 2, 2}},     {true, RecordSize::native, {1, 1, 1, 1, 1}},
+      {false, RecordSize::sharp, {6, 6, 6, 6, 6}},  // 200 rows to 1200
+      {true, RecordSize::sharp, {3, 3, 3, 3, 3}},   // 400 rows to 1200
   };
   for (const Case& c : cases) {
     for (int y = 0; y < 5; ++y) {
@@ -29,11 +30,16 @@ TEST(CanvasScaling, RowCopiesFollowTheFiveRowPattern) {
 }
 
 TEST(CanvasScaling, EveryLayoutFillsTheCanvasInOrder) {
-  for (const RecordSize size : {RecordSize::four_three, RecordSize::native}) {
+  for (const RecordSize size : {RecordSize::four_three, RecordSize::native, RecordSize::sharp}) {
     for (const bool text_screen : {false, true}) {
       const CanvasScaling scaling = canvas_scaling(text_screen, size);
       ASSERT_EQ(static_cast<int>(scaling.rows.size()), recording_canvas_height(size));
-      ASSERT_EQ(static_cast<int>(scaling.columns.size()), recording_canvas_width);
+      ASSERT_EQ(static_cast<int>(scaling.columns.size()), recording_canvas_width(size));
+      EXPECT_EQ(scaling.columns.back(),
+                text_screen ? 79 * 9 + (size == RecordSize::sharp ? 8 : 7) : 319);
+      for (std::size_t x = 1; x < scaling.columns.size(); ++x) {
+        EXPECT_GE(scaling.columns[x], scaling.columns[x - 1]);
+      }
       EXPECT_EQ(scaling.rows.front(), 0);
       EXPECT_EQ(scaling.rows.back(), text_screen ? 399 : 199);
       for (std::size_t y = 1; y < scaling.rows.size(); ++y) {
@@ -44,6 +50,8 @@ TEST(CanvasScaling, EveryLayoutFillsTheCanvasInOrder) {
   }
   EXPECT_EQ(recording_canvas_height(RecordSize::four_three), 480);
   EXPECT_EQ(recording_canvas_height(RecordSize::native), 400);
+  EXPECT_EQ(recording_canvas_width(RecordSize::sharp), 1600);
+  EXPECT_EQ(recording_canvas_height(RecordSize::sharp), 1200);
 }
 
 TEST(CanvasScaling, FirstCanvasRowsAndColumns) {
@@ -61,6 +69,15 @@ TEST(CanvasScaling, FirstCanvasRowsAndColumns) {
   EXPECT_EQ(std::vector<int>(text.columns.begin() + 6, text.columns.begin() + 11),
             (std::vector<int>{6, 7, 9, 10, 11}));
   EXPECT_EQ(text.columns.back(), 79 * 9 + 7);
+
+  // Sharp: every graphics pixel 5 columns wide; each glyph column of a text cell 2, the
+  // blank ninth 4, so that the cell is 20.
+  const CanvasScaling sharp = canvas_scaling(false, RecordSize::sharp);
+  EXPECT_EQ(std::vector<int>(sharp.columns.begin(), sharp.columns.begin() + 11),
+            (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+  const CanvasScaling sharp_text = canvas_scaling(true, RecordSize::sharp);
+  EXPECT_EQ(std::vector<int>(sharp_text.columns.begin() + 12, sharp_text.columns.begin() + 23),
+            (std::vector<int>{6, 6, 7, 7, 8, 8, 8, 8, 9, 9, 10}));
 
   const CanvasScaling native = canvas_scaling(false, RecordSize::native);
   EXPECT_EQ(std::vector<int>(native.rows.begin(), native.rows.begin() + 5),

@@ -128,6 +128,19 @@ TEST_F(GifShowTest, NativeSizeDoublesEachPixel) {
             expected_canvas_of_png(dir / "scene.png", RecordSize::native));
 }
 
+TEST_F(GifShowTest, SharpSizeGivesEveryPixelItsBlock) {
+  const std::string shots =
+      " --screenshot=0:" + at("first.png") + " --screenshot=200:" + at("scene.png");
+  ASSERT_EQ(run("--record-size=sharp --record=" + at("show.gif") + shots + " /X/D1").status, 0);
+  const GifRead gif = read_gif(dir / "show.gif");
+  EXPECT_EQ(gif.width, 1600);
+  EXPECT_EQ(gif.height, 1200);
+  const std::vector<std::uint32_t> ticks = frame_ticks(gif);
+  EXPECT_EQ(gif.frames[0].canvas, expected_canvas_of_png(dir / "first.png", RecordSize::sharp));
+  EXPECT_EQ(gif.frames[frame_at(ticks, 200)].canvas,
+            expected_canvas_of_png(dir / "scene.png", RecordSize::sharp));
+}
+
 TEST_F(GifShowTest, TheLoopIsThePagesAsDumped) {
   ASSERT_EQ(
       run("--record-loop=" + at("loop.gif") + " --dump-pages=" + at("pages") + " /X/D1").status, 0);

@@ -39,6 +39,10 @@ struct Distance {
 };
 constexpr Distance allowed_at_four_three{48, 1.0};
 constexpr Distance allowed_at_native{80, 2.0};
+// The sharp picture's pixels are five columns wide: every other vertical edge between two
+// colours falls inside a 2 x 2 block of chroma, which takes their mean, so one column on
+// each side is far off in colour while the picture as a whole is as close as natively.
+constexpr Distance allowed_at_sharp{192, 2.0};
 
 class VideoShowTest : public test::RecordingRunTest {
  protected:
@@ -56,7 +60,7 @@ class VideoShowTest : public test::RecordingRunTest {
 // at 4:3.
 CanvasRgb expected_video_picture(const fs::path& png, RecordSize size) {
   CanvasRgb canvas = test::expected_canvas_of_png(png, size);
-  if (size == RecordSize::native) return canvas;
+  if (size != RecordSize::four_three) return canvas;
   const int width = 640;
   CanvasRgb doubled;
   doubled.reserve(canvas.size() * 4);
@@ -97,7 +101,9 @@ class VideoOfShowTest : public VideoShowTest, public ::testing::WithParamInterfa
 
 TEST_P(VideoOfShowTest, FramesAtThePictureChangesInTheScreenshotsColours) {
   const Show show = GetParam();
-  const std::string size = show.size == RecordSize::native ? " --record-size=native" : "";
+  const std::string size = show.size == RecordSize::native  ? " --record-size=native"
+                           : show.size == RecordSize::sharp ? " --record-size=sharp"
+                                                            : "";
   const std::vector<std::uint32_t> ticks = gif_ticks(show.tail + size);
   const std::uint32_t end = exit_tick();
   // Across the run: the start-up screen, its fade, the credits, the tale (or the title),
@@ -120,8 +126,17 @@ TEST_P(VideoOfShowTest, FramesAtThePictureChangesInTheScreenshotsColours) {
   EXPECT_EQ(video.pixel_format, "yuv420p");
   EXPECT_EQ(video.colour_space, AVCOL_SPC_BT709);
   EXPECT_EQ(video.colour_range, AVCOL_RANGE_MPEG);
-  EXPECT_EQ(video.width, show.size == RecordSize::native ? 640 : 1280);
-  EXPECT_EQ(video.height, show.size == RecordSize::native ? 400 : 960);
+  const struct {
+    RecordSize size;
+    int width, height;
+  } sizes[] = {{RecordSize::four_three, 1280, 960},
+               {RecordSize::native, 640, 400},
+               {RecordSize::sharp, 1600, 1200}};
+  for (const auto& s : sizes) {
+    if (s.size != show.size) continue;
+    EXPECT_EQ(video.width, s.width);
+    EXPECT_EQ(video.height, s.height);
+  }
 
   // The track counts the timer's own rate, in which a tick is 65536 exactly.
   ASSERT_EQ(video.time_base.num, 1);
@@ -139,8 +154,9 @@ TEST_P(VideoOfShowTest, FramesAtThePictureChangesInTheScreenshotsColours) {
     const Distance found =
         distance(video.kept.at(frame),
                  expected_video_picture(dir / ("shot" + std::to_string(tick) + ".png"), show.size));
-    const Distance allowed =
-        show.size == RecordSize::native ? allowed_at_native : allowed_at_four_three;
+    const Distance allowed = show.size == RecordSize::four_three ? allowed_at_four_three
+                             : show.size == RecordSize::sharp    ? allowed_at_sharp
+                                                                 : allowed_at_native;
     EXPECT_LE(found.most, allowed.most) << "tick " << tick << ", frame " << frame;
     EXPECT_LE(found.mean, allowed.mean) << "tick " << tick << ", frame " << frame;
   }
@@ -149,7 +165,8 @@ TEST_P(VideoOfShowTest, FramesAtThePictureChangesInTheScreenshotsColours) {
 INSTANTIATE_TEST_SUITE_P(Shows, VideoOfShowTest,
                          ::testing::Values(Show{"day", "/S1/D1", RecordSize::four_three},
                                            Show{"night", "/X/S2/D1", RecordSize::four_three},
-                                           Show{"dawn", "/X/S3/D1", RecordSize::native}),
+                                           Show{"dawn", "/X/S3/D1", RecordSize::native},
+                                           Show{"sharp", "/X/S3/D1", RecordSize::sharp}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
