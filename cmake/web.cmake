@@ -1,31 +1,16 @@
 # The WebAssembly build (preset web): the show and the machine with the headless host,
 # run under node on the real file system, as build/web/sundotte-headless.js. It has no
 # window, no giflib and no libpng: of the captures it takes the PNG ones, written stored
-# (uncompressed), and it offers no option of the window or the recordings (linked_parts.cpp).
-set(WEB_SOURCES
-    main.cpp
-    host/run/run.cpp
-    host/run/output_paths.cpp
-    host/web/linked_parts.cpp)
-list(TRANSFORM WEB_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/)
-add_executable(sundotte-headless ${WEB_SOURCES})
-# The captures' PNG encoder writes its pictures stored.
-add_library(sundotte_png STATIC ${CMAKE_SOURCE_DIR}/src/host/web/png_writer_stored.cpp)
+# (uncompressed), and it offers no option of the window or the recordings (its parts,
+# host/web/linked_parts.cpp).
+sundotte_library(sundotte_png host/png_stored)
 target_link_libraries(sundotte_png PRIVATE sundotte_display)
 target_include_directories(sundotte_png PRIVATE
   $<TARGET_PROPERTY:sundotte_capture,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(sundotte-headless PRIVATE sundotte_show sundotte_cli sundotte_headless
-                                                sundotte_terminal)
-target_compile_definitions(sundotte-headless PRIVATE SUNDOTTE_VERSION="${PROJECT_VERSION}")
-
-# Its own headers are seen as the libraries see theirs: through an include folder that
-# holds only the source folders it compiles from.
-set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include/sundotte-headless)
-foreach(dir host/run)
-  file(MAKE_DIRECTORY ${WEB_INCLUDE}/host)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir} ${WEB_INCLUDE}/${dir} SYMBOLIC)
-endforeach()
-target_include_directories(sundotte-headless PRIVATE ${WEB_INCLUDE})
+sundotte_library(sundotte_web host/web)
+target_link_libraries(sundotte_web PUBLIC sundotte_run PRIVATE sundotte_headless)
+add_executable(sundotte-headless ${CMAKE_SOURCE_DIR}/src/main.cpp)
+target_link_libraries(sundotte-headless PRIVATE sundotte_web)
 
 # Programs for node: the program's status is node's, and the module is compiled
 # synchronously from its file (node 20's fetch takes no file paths).
@@ -114,9 +99,9 @@ set(PAGE_PICTURES ${CMAKE_BINARY_DIR}/preview.png ${PAGE_ICONS})
 add_custom_target(page-files ALL DEPENDS ${CMAKE_BINARY_DIR}/page.js ${PAGE_PICTURES})
 add_dependencies(sundotte-page page-files)
 
-# The tests of the machine (which link no host) and of the show code (on the headless
-# host): built with GoogleTest's sources (Debian's libgtest-dev and libgmock-dev) and run
-# under node.
+# The test folders marked WEB (the machine's, which link no host, and the show code's,
+# on the headless host): built with GoogleTest's sources (Debian's libgtest-dev and
+# libgmock-dev) and run under node.
 if(SUNDOTTE_TESTS)
   enable_testing()
   set(GTEST_SOURCE /usr/src/googletest)
@@ -127,14 +112,5 @@ if(SUNDOTTE_TESTS)
                              ${GTEST_SOURCE}/googletest/include ${GTEST_SOURCE}/googlemock/include
                              PRIVATE ${GTEST_SOURCE}/googletest ${GTEST_SOURCE}/googlemock)
   target_compile_options(web_gtest PRIVATE -O1)  # the framework need not be fast, only quick to build
-  foreach(dir display frame palette intro scene)
-    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
-    add_executable(test_${dir} ${test_sources})
-    target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    sundotte_links(test_${dir} tests_${dir})
-    target_link_libraries(test_${dir} PRIVATE web_gtest)
-    target_link_options(test_${dir} PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1)
-    set_target_properties(test_${dir} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME web.test_${dir} COMMAND node ${CMAKE_BINARY_DIR}/tests/test_${dir}.js)
-  endforeach()
+  sundotte_test_folders()
 endif()

@@ -13,8 +13,6 @@ class DrawingClock {
   // time at all.
   explicit DrawingClock(std::optional<double> pace) : pace_(pace) {}
 
-  bool paced() const { return pace_.has_value(); }
-
   // Adds a charge in microseconds of the period machine; gives the tick boundaries it
   // passed, after which the clock stands that many ticks further on.
   std::uint32_t charge(double period_us);

@@ -46,7 +46,8 @@ void Machine::set_pages(i16 active, i16 visual) {
   if (done == PagesCase::mode_switched) captures_.event("mode", "graphics");
   if (done != PagesCase::unchanged) {
     std::array<char, 16> args;  // two 16-bit numbers and a space
-    char* end = std::to_chars(args.data(), args.data() + args.size(), active).ptr;
+    // The first number ends before the last byte: the space always has its room.
+    char* end = std::to_chars(args.data(), args.data() + args.size() - 1, active).ptr;
     *end++ = ' ';
     end = std::to_chars(end, args.data() + args.size(), visual).ptr;
     captures_.event("pages",

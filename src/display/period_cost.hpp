@@ -13,9 +13,9 @@ struct ServiceCost {
 };
 
 struct PeriodCosts {
-  // A point given as two reals: rounded by the floating-point emulator that compiled
-  // BASIC falls back on without a coprocessor. It also stands for the real arithmetic
-  // the caller did to compute the point, which nothing else charges.
+  // A point given as two reals: rounded by the floating-point emulation that a 1995
+  // compiler's runtime falls back on, on a PC without a coprocessor. It also stands for
+  // the real arithmetic the caller did to compute the point, which nothing else charges.
   double real_point_us;
   ServiceCost setting;    // a text cursor or colour, a DAC entry
   ServiceCost set_pages;  // only when a page changes: the first case costs nothing
@@ -33,8 +33,8 @@ struct PeriodCosts {
   ServiceCost draw_string;  // item: a command read; pixel: one of its lines
 };
 
-// The order of a 486 without a coprocessor running compiled BASIC in the 16-colour
-// planar mode. A pixel on its own needs the graphics controller's bit mask set before
+// The order of a 486 without a coprocessor running the 1995 program, compiled, in the
+// 16-colour planar mode. A pixel on its own needs the graphics controller's bit mask set before
 // its write and four plane reads to be examined, so lines and points pay about 1 us a
 // pixel and fills 4; a filled box or a cleared page writes eight pixels of all four
 // planes with one byte. The per-call and per-real figures were then set so that the

@@ -6,13 +6,14 @@
 #include "display/font.hpp"
 
 namespace sundotte {
-namespace {
 
 std::array<Rgb, 16> attribute_colours(const DisplayState& display) {
   std::array<Rgb, 16> palette{};
   for (int a = 0; a < 16; ++a) palette[a] = display.dac[display.attribute_table[a]];
   return palette;
 }
+
+namespace {
 
 ShownPicture graphics_picture(const DisplayState& display) {
   ShownPicture picture;

@@ -24,6 +24,9 @@ struct ShownPicture {
 
 ShownPicture shown_picture(const DisplayState& display);
 
+// The colour each attribute shows: the DAC entry its attribute table entry names.
+std::array<Rgb, 16> attribute_colours(const DisplayState& display);
+
 // A 6-bit intensity as an 8-bit one: (v * 255 + 31) / 63.
 inline std::uint8_t to_8bit(std::uint8_t v) {
   return static_cast<std::uint8_t>((v * 255 + 31) / 63);

@@ -16,7 +16,6 @@ constexpr double tick = tick_microseconds;
 
 TEST(DrawingClock, AtTheInstantPaceNoChargePassesATick) {
   DrawingClock clock(std::nullopt);
-  EXPECT_FALSE(clock.paced());
   for (int i = 0; i < 1000; ++i) EXPECT_EQ(clock.charge(10 * tick), 0u);
 }
 

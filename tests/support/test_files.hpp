@@ -41,7 +41,8 @@ class TestFolder {
   static std::string folder_name(std::string_view purpose) {
     std::string name = "sundotte-" + std::string(purpose) + "-" + std::to_string(::getpid());
     if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
-      name += "-" + std::string(test->name());
+      name += '-';
+      name += test->name();
     }
     std::replace(name.begin(), name.end(), '/', '-');  // a parameterised test's "name/param"
     return name;

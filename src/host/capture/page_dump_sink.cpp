@@ -1,9 +1,11 @@
 #include "host/capture/page_dump_sink.hpp"
 
+#include <array>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "display/picture.hpp"
 #include "display/program_exit.hpp"
 #include "host/capture/png_writer.hpp"
 #include "host/output/atomic_file_set.hpp"
@@ -19,10 +21,7 @@ void PageDumpSink::animation_begins(std::uint32_t, const DisplayState& display, 
   std::error_code error;
   const bool created = std::filesystem::create_directories(dir_, error);
   if (error) host_error("cannot create " + dir_.string() + ": " + error.message());
-  std::array<Rgb, 16> palette{};
-  for (std::size_t attribute = 0; attribute < palette.size(); ++attribute) {
-    palette[attribute] = display.dac[display.attribute_table[attribute]];
-  }
+  const std::array<Rgb, 16> palette = attribute_colours(display);
   std::vector<FileContents> files;
   files.reserve(page_count);
   for (int page = 0; page < page_count; ++page) {

@@ -70,6 +70,39 @@ bool is_show_switch(std::string_view arg) {
          std::string_view("XSTDRVB").find(arg[1]) != std::string_view::npos;
 }
 
+// What a screen saver daemon's words before the tail become.
+struct ModuleWords {
+  std::vector<std::string_view> switches;  // the show's options as switches, as given
+  std::string tail = "/X/D300";            // a module's: the lawn five minutes, then those
+  std::string option;                      // the host option the last word was
+};
+
+enum class ModuleWord { none, host_option, show_switch };
+
+// Takes the module's word at args[i], and the value after it: "-root", "-window-id ID" or
+// "--window-id ID" into `words.option`, a show's switch into `words.switches` and `.tail`.
+ModuleWord take_module_word(std::span<const std::string_view> args, std::size_t& i,
+                            ModuleWords& words) {
+  const std::string_view arg = args[i];
+  if (arg == "-root") {
+    words.option = "--root";
+    return ModuleWord::host_option;
+  }
+  if (arg == "-window-id" || arg == "--window-id") {
+    if (i + 1 == args.size()) bad_option(arg, "needs ID, as in " + std::string(arg) + " 0x1a00007");
+    words.option = "--window-id=" + std::string(args[++i]);
+    return ModuleWord::host_option;
+  }
+  if (!is_show_switch(arg)) return ModuleWord::none;
+  words.switches.push_back(arg);
+  words.tail += "/" + std::string(1, arg[1]);
+  if (arg != "-X" && i + 1 < args.size()) {
+    words.switches.push_back(args[++i]);
+    words.tail += args[i];
+  }
+  return ModuleWord::show_switch;
+}
+
 std::string joined(const std::vector<std::string_view>& words) {
   std::string text;
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -86,9 +119,7 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
   HostOptions options;
   std::set<std::string_view> seen;
   std::vector<std::string_view> tail;
-  std::vector<std::string_view> switches;  // the show's options as a module's switches
-  std::string saver_tail = "/X/D300";      // a module's: the lawn five minutes, then those
-  std::string module_word;                 // a screen saver module's word, as the host option it is
+  ModuleWords module;
   bool host_options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -96,27 +127,12 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
       host_options_end = true;
       continue;
     }
-    if (!host_options_end && tail.empty()) {
-      if (arg == "-root") {
-        arg = "--root";
-      } else if (arg == "-window-id") {
-        if (i + 1 == args.size()) bad_option(arg, "needs ID, as in -window-id 0x1a00007");
-        module_word = "--window-id=" + std::string(args[++i]);
-        arg = module_word;
-      } else if (is_show_switch(arg)) {
-        switches.push_back(arg);
-        saver_tail += "/" + std::string(1, arg[1]);
-        if (arg != "-X" && i + 1 < args.size()) {
-          switches.push_back(args[++i]);
-          saver_tail += args[i];
-        }
-        continue;
-      }
-    }
-    if (!host_options_end && arg == "--window-id") {
-      if (i + 1 == args.size()) bad_option(arg, "needs ID, as in --window-id=0x1a00007");
-      module_word = "--window-id=" + std::string(args[++i]);
-      arg = module_word;
+    // Before the tail, all of a module's words; "--window-id ID" anywhere, as the settings
+    // dialog's preview puts it after the command it is given.
+    if (!host_options_end && (tail.empty() || arg == "--window-id")) {
+      const ModuleWord word = take_module_word(args, i, module);
+      if (word == ModuleWord::show_switch) continue;
+      if (word == ModuleWord::host_option) arg = module.option;
     }
     if (!host_options_end && arg.starts_with("--")) {
       std::size_t equals = arg.find('=');
@@ -141,10 +157,10 @@ HostOptions read_host_command_line(std::span<const std::string_view> args, const
   take_saver_window(options, seen, parts, saver_window_env);
   if (options.saver_window) {
     // The module's own options after its defaults, which they override; the tail last.
-    tail.insert(tail.begin(), saver_tail);
+    tail.insert(tail.begin(), module.tail);
   } else {
     // Not a module: the switches were the tail's first words.
-    tail.insert(tail.begin(), switches.begin(), switches.end());
+    tail.insert(tail.begin(), module.switches.begin(), module.switches.end());
   }
   options.tail = joined(tail);
   return options;

@@ -281,7 +281,11 @@ std::string host_usage(const HostParts& parts) {
     bool titled = false;
     for (const HostOptionEntry& entry : table) {
       if (entry.group != group.group || !parts.has(entry.needs)) continue;
-      if (!titled) text += "\n" + std::string(group.title) + ":\n";
+      if (!titled) {
+        text += '\n';
+        text += group.title;
+        text += ":\n";
+      }
       titled = true;
       std::string first = std::string(option_indent, ' ') + option_usage(entry);
       first.resize(help_column, ' ');

@@ -9,7 +9,7 @@
 namespace sundotte {
 
 enum class RecordSize { four_three, native, sharp };  // 640 x 480, 640 x 400, 1600 x 1200
-enum class RecordFormat { gif, mp4 };          // as the file's name ends
+enum class RecordFormat { gif, mp4 };                 // as the file's name ends
 
 struct ScreenshotRequest {
   std::uint32_t tick = 0;  // ticks since program start

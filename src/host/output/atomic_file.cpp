@@ -38,8 +38,13 @@ std::size_t room(std::size_t limit, std::size_t used) {
 // cut to fit: any name the file system takes can be written.
 std::filesystem::path temporary_name(const std::filesystem::path& file, int attempt) {
   const std::filesystem::path folder = file.parent_path();
-  const std::string suffix =
-      "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+  // Appended piece by piece: GCC 12 at -O3 takes a literal put in front of a string for
+  // an overlapping copy.
+  std::string suffix = ".";
+  suffix += std::to_string(::getpid());
+  suffix += '-';
+  suffix += std::to_string(attempt);
+  suffix += ".tmp";
   const std::size_t added = 1 + suffix.size();  // the dot in front, the suffix
   const std::size_t folder_length = folder.empty() ? 0 : folder.native().size() + 1;
   std::string name = file.filename().native();

@@ -81,15 +81,19 @@ std::optional<std::string> output_identity(const OutputTarget& target) {
   if (target.kind == OutputTarget::Kind::descriptor) {
     return "descriptor " + std::to_string(target.descriptor);
   }
+  const bool file = target.kind == OutputTarget::Kind::file;
   std::filesystem::path inode_of = target.path;
-  std::string name;
-  if (target.kind == OutputTarget::Kind::file) {
-    inode_of = target.path.parent_path().empty() ? "." : target.path.parent_path();
-    name = "/" + target.path.filename().string();
-  }
+  if (file) inode_of = target.path.parent_path().empty() ? "." : target.path.parent_path();
   struct stat status {};
   if (::stat(inode_of.c_str(), &status) != 0) return std::nullopt;
-  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + name;
+  std::string identity = std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+  // Appended, not put in front: GCC 12 at -O3 takes a literal put in front of a string
+  // for an overlapping copy.
+  if (file) {
+    identity += '/';
+    identity += target.path.filename().string();
+  }
+  return identity;
 }
 
 }  // namespace sundotte

@@ -36,28 +36,12 @@ std::size_t VideoRecorder::Output::read_at(std::uint64_t offset, std::span<std::
 }
 
 VideoRecorder::VideoRecorder(const std::string& path, RecordSize size, std::ostream* progress)
-    : size_(size),
-      file_(path),
-      output_(file_),
+    : ShowRecorder(path, progress),
+      size_(size),
+      output_(file()),
       module_("sundotte-video.so", "the video recorder (package sundotte-video)"),
-      encoder_(open_encoder(module_, size, output_, "--record=" + file_.path().string())),
-      canvas_(size),
-      progress_(progress, file_.path().filename().string()) {}
-
-// A failure ends the progress line first, so that its message has a line of its own, and
-// gives the file up: the encoder is left in no state to go on.
-template <typename Work>
-void VideoRecorder::guarded(Work work) {
-  if (failed_) return;
-  try {
-    work();
-  } catch (...) {
-    failed_ = true;
-    file_.discard();
-    progress_.end_line();
-    throw;
-  }
-}
+      encoder_(open_encoder(module_, size, output_, "--record=" + file().path().string())),
+      canvas_(size) {}
 
 void VideoRecorder::show(std::uint32_t tick, const ShownPicture& picture) {
   if (last_ && canvas_.changed_box(*last_, picture).empty()) return;
@@ -68,24 +52,8 @@ void VideoRecorder::show(std::uint32_t tick, const ShownPicture& picture) {
   last_tick_ = tick;
 }
 
-void VideoRecorder::tick_ended(std::uint32_t tick, const ShownPicture& picture) {
-  guarded([&] { show(tick, picture); });
-  progress_.update(tick, frames_);
-}
-
-// A run cut short still leaves the video of what it showed.
-void VideoRecorder::finish(std::uint32_t tick, const ShownPicture& last, int status) {
-  guarded([&] {
-    if (!last.pixels.empty()) show(tick, last);
-    if (frames_ == 0) {
-      file_.discard();
-      if (status == 0) host_error("--record=" + file_.path().string() + ": nothing was shown");
-      return;
-    }
-    encoder_->finish(last_picture_hold);
-    file_.commit();
-  });
-  if (frames_ > 0 && !failed_) progress_.done(tick, frames_);
+void VideoRecorder::complete() {
+  encoder_->finish(last_picture_hold);
 }
 
 }  // namespace sundotte

@@ -9,27 +9,22 @@
 #include <ostream>
 #include <string>
 
-#include "host/capture/capture_sink.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
 #include "host/output/atomic_file.hpp"
 #include "host/recording/canvas_changes.hpp"
-#include "host/recording/recording_progress.hpp"
+#include "host/recording/show_recorder.hpp"
 #include "host/recording/video_encoder.hpp"
 #include "host/recording/video_picture.hpp"
 
 namespace sundotte {
 
-class VideoRecorder : public CaptureSink {
+class VideoRecorder : public ShowRecorder {
  public:
   // A folder that cannot take the file, a file that cannot be sought in (a pipe) and a
   // missing module are host errors at once, before the show begins. Progress goes to
   // `progress` when it is not null.
   VideoRecorder(const std::string& path, RecordSize size, std::ostream* progress);
-
-  bool wants_pictures() const override { return true; }
-  void tick_ended(std::uint32_t tick, const ShownPicture& picture) override;
-  void finish(std::uint32_t tick, const ShownPicture& last, int status) override;
 
  private:
   // The encoder's file: the temporary, written and read back at any offset.
@@ -44,12 +39,11 @@ class VideoRecorder : public CaptureSink {
     AtomicFile& file_;
   };
 
-  void show(std::uint32_t tick, const ShownPicture& picture);
-  template <typename Work>
-  void guarded(Work work);
+  void show(std::uint32_t tick, const ShownPicture& picture) override;
+  int frame_count() const override { return frames_; }
+  void complete() override;
 
   RecordSize size_;
-  AtomicFile file_;
   Output output_;
   HostModule module_;
   std::unique_ptr<VideoEncoder> encoder_;  // code of the module: goes before it
@@ -58,8 +52,6 @@ class VideoRecorder : public CaptureSink {
   std::optional<ShownPicture> last_;
   std::uint32_t last_tick_ = 0;
   int frames_ = 0;
-  bool failed_ = false;  // the file is gone and the run's error said why
-  RecordingProgress progress_;
 };
 
 }  // namespace sundotte

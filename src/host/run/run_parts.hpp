@@ -19,7 +19,7 @@ struct RunParts {
   HostParts offered() const { return {links(hosts, HostPart::window), add_recorders != nullptr}; }
 };
 
-// The parts this program links: host/run/linked_parts.cpp, or the WebAssembly build's
+// The parts this program links: host/native/linked_parts.cpp, or the WebAssembly build's
 // host/web/linked_parts.cpp.
 extern const RunParts linked_parts;
 

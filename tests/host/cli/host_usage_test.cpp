@@ -67,7 +67,8 @@ TEST(HostUsage, EveryLineFitsAndEachHelpIsWholeBesideItsOption) {
       for (++line;
            line != lines.end() && line->size() > column && line->find_first_not_of(' ') == column;
            ++line) {
-        help += " " + line->substr(column);
+        help += ' ';
+        help += line->substr(column);
       }
       EXPECT_EQ(help, entry.help) << entry.name;
     }

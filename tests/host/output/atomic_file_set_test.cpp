@@ -1,6 +1,7 @@
 #include "host/output/atomic_file_set.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -45,6 +46,7 @@ TEST_F(AtomicFileSetTest, AllFilesAppearWhole) {
 // the temporaries of the others and the files renamed before it.
 TEST_F(AtomicFileSetTest, AFailureLeavesNoneOfTheFiles) {
   fs::create_directories(dir_ / "folder.png");
+  const auto longest = static_cast<std::size_t>(::pathconf(dir_.c_str(), _PC_NAME_MAX));
   struct Case {
     const char* what;
     fs::path failing;
@@ -52,6 +54,9 @@ TEST_F(AtomicFileSetTest, AFailureLeavesNoneOfTheFiles) {
   const std::vector<Case> cases = {
       {"a missing folder", dir_ / "missing" / "c.png"},
       {"a folder in place of the file", dir_ / "folder.png"},
+      // Made under a shorter temporary name, it fails only when renamed, after a.png and
+      // b.png were.
+      {"a name longer than the folder takes", dir_ / std::string(longest + 1, 'c')},
   };
   for (const Case& c : cases) {
     const std::string line =

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -220,6 +221,19 @@ TEST_F(AtomicFileTest, ASocketIsWrittenInto) {
   ::close(listening);
   EXPECT_EQ(received, "0 mode graphics\n");
   EXPECT_EQ(entries(), 1u);  // the socket alone
+}
+
+// A name longer than the folder takes: the temporary, whose name is cut to fit, is made
+// and written; the renaming fails, and takes the temporary with it.
+TEST_F(AtomicFileTest, ANameTooLongFailsAtTheRenameAndLeavesNothing) {
+  const auto longest = static_cast<std::size_t>(::pathconf(dir_.c_str(), _PC_NAME_MAX));
+  const fs::path path = dir_ / std::string(longest + 1, 'n');
+  AtomicFile file(path);
+  file.write("whole\n");
+  const std::string line = host_error_of([&] { file.commit(); });
+  EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+  EXPECT_NE(line.find(std::strerror(ENAMETOOLONG)), std::string::npos) << line;
+  EXPECT_EQ(entries(), 0u);
 }
 
 // The temporary's name is cut to what the folder takes: any name the file system takes

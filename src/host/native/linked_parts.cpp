@@ -1,8 +1,8 @@
 // The program links the recordings, and the window as its module, loaded when a window opens.
 #include "host/headless/headless_host.hpp"
+#include "host/native/window_on_demand.hpp"
 #include "host/recording/recorders.hpp"
 #include "host/run/run_parts.hpp"
-#include "host/run/window_on_demand.hpp"
 
 namespace sundotte {
 

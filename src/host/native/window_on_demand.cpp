@@ -1,4 +1,4 @@
-#include "host/run/window_on_demand.hpp"
+#include "host/native/window_on_demand.hpp"
 
 #include <chrono>
 #include <utility>
