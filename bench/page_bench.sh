@@ -17,7 +17,7 @@ jobs="$(build_jobs)"
 cmake --preset default -DSUNDOTTE_BENCH=ON >/dev/null
 cmake --build --preset default --target scene_timing -j "$jobs" >/dev/null
 cmake --preset web >/dev/null
-cmake --build --preset web --target sundotte-page -j "$jobs" >/dev/null
+cmake --build --preset web --target sundotte-page scene_timing -j "$jobs" >/dev/null
 
 echo "Scene drawing, native:"
 build/default/scene_timing 2

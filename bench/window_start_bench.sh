@@ -89,10 +89,10 @@ import sys
 starts, memory, show, programs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 times, peaks = {}, {}
 for line in open(starts):
-    who, ms, _ = line.split()
+    who, ms = line.split()[:2]
     times.setdefault(who, []).append(float(ms))
 for line in open(memory):
-    who, _, kb = line.split()
+    who, _, _, _, kb = line.split()[:5]
     peaks[who] = int(kb)
 median = lambda values: sorted(values)[len(values) // 2]
 floor = median(times["minimal"])

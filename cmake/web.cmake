@@ -113,4 +113,15 @@ if(SUNDOTTE_TESTS)
                              PRIVATE ${GTEST_SOURCE}/googletest ${GTEST_SOURCE}/googlemock)
   target_compile_options(web_gtest PRIVATE -O1)  # the framework need not be fast, only quick to build
   sundotte_test_folders()
+  # The help needs no window, which this program has not: /? prints it all the same.
+  add_test(NAME web.help COMMAND node ${CMAKE_BINARY_DIR}/sundotte-headless.js /?)
+  set_tests_properties(web.help PROPERTIES PASS_REGULAR_EXPRESSION "/\\?   --->Info sur Sundotte"
+                                           FAIL_REGULAR_EXPRESSION "no window")
+  # A closed standard output fails the run as natively: status 2, with its line.
+  add_test(NAME web.closed_stdout COMMAND sh -c
+           "node '${CMAKE_BINARY_DIR}/sundotte-headless.js' --help 2>&1 >&-")
+  add_test(NAME web.closed_stdout_status COMMAND sh -c
+           "node '${CMAKE_BINARY_DIR}/sundotte-headless.js' --help >&- 2>/dev/null; test $? -eq 2")
+  set_tests_properties(web.closed_stdout PROPERTIES
+    PASS_REGULAR_EXPRESSION "^sundotte: cannot write to standard output: Bad file descriptor")
 endif()

@@ -38,14 +38,14 @@ build_packages=(
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, a virtual display, the
-# tools the tests drive the window and read the pictures with, hyperfine for the
-# process benchmark, man, desktop-file-validate, appstreamcli and xmllint for the
-# installed files, the screen saver daemon the module is tested under, and the format
-# and tidy checks.
+# tools the tests drive the window and read the pictures with (gdb holds it at a chosen
+# call), hyperfine for the process benchmark, man, desktop-file-validate, appstreamcli
+# and xmllint for the installed files, the screen saver daemon the module is tested
+# under, and the format and tidy checks.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool gifsicle imagemagick valgrind time clang python3 hyperfine
-  man-db desktop-file-utils appstream libxml2-utils xscreensaver clang-format clang-tidy-22 ffmpeg
+  man-db desktop-file-utils appstream libxml2-utils xscreensaver clang-format clang-tidy-22 ffmpeg gdb
 )
 
 # What the fuzz targets need besides: clang, and libFuzzer from clang's runtime libraries.

@@ -12,7 +12,8 @@ const query = process.argv[4] || "tail=/X/S2&clock=22:00:00";
 const { server, origin } = await servePage(webDir);
 const browser = await launchChromium();
 const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
-await page.goto(`${origin}/index.html?${query}`);
+// The trace is kept in real time when asked, and the wait below reads it.
+await page.goto(`${origin}/index.html?${query}&trace=1`);
 // The animation runs: frames shown one a tick, each followed by its poll.
 await page.waitForFunction(
   () => /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/.test(sundotte.trace),

@@ -1,9 +1,12 @@
-// The web page in Chromium (headless): the time from navigation to the first picture,
-// the scene's drawing (the title, the ghost and all eight frames, on the virtual clock),
-// and the main thread's CPU while a pause waits. Run by bench/page_bench.sh.
+// The web page in Chromium (headless): the time from navigation to the first picture
+// beside a page with one picture, the scene's drawing (the title, the ghost and all
+// eight frames, on the virtual clock) beside node's of the same code, and the main
+// thread's CPU while a pause waits. Run by bench/page_bench.sh.
 //
 //   node bench/web/page_bench.mjs BUILD_WEB_DIR [RUNS]
-import { resolve } from "node:path";
+import { execFileSync } from "node:child_process";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { setTimeout as sleep } from "node:timers/promises";
 import { launchChromium, servePage } from "../../tests/host/browser/chromium_page.mjs";
 
@@ -13,20 +16,42 @@ const { server, origin } = await servePage(webDir);
 const browser = await launchChromium();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Navigation to the first picture in the canvas, in real time.
+// Navigation to the first picture in the canvas, in real time, beside a page that puts
+// one picture of the text screen's size into a canvas (one_picture.html), in turns.
+const yardstick = await servePage(dirname(fileURLToPath(import.meta.url)));
 const first = [];
+const yardstickFirst = [];
 for (let k = 0; k < runs; ++k) {
+  const plain = await browser.newPage();
+  await plain.goto(`${yardstick.origin}/one_picture.html`);
+  await plain.waitForFunction(() => window.firstPictureMs !== undefined);
+  yardstickFirst.push(await plain.evaluate(() => window.firstPictureMs));
+  await plain.close();
   const page = await browser.newPage();
   await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
   await page.waitForFunction(() => sundotte.firstPictureMs !== null);
   first.push(await page.evaluate(() => sundotte.firstPictureMs));
   await page.close();
 }
+yardstick.server.close();
 console.log(`navigation to the first picture: median ${median(first).toFixed(1)} ms, ` +
-  `fastest ${Math.min(...first).toFixed(1)} ms, ${runs} loads`);
+  `fastest ${Math.min(...first).toFixed(1)} ms, ${runs} loads; a page with one picture: ` +
+  `median ${median(yardstickFirst).toFixed(1)} ms, fastest ` +
+  `${Math.min(...yardstickFirst).toFixed(1)} ms (${(median(first) / median(yardstickFirst)).toFixed(2)} times)`);
+
+// The same drawing under node, in the same run: its first drawing and its median
+// (bench/web/scene_timing.cpp). The page draws the scene once, the first time its code runs.
+const nodeTimes = () => Object.fromEntries(
+  execFileSync(process.execPath, [join(webDir, "scene_timing.js"), "1"], { encoding: "utf8" })
+    .trim().split("\n").map((line) => {
+      const [kind, , medianMs, , , fastestMs, , , , , , firstMs] = line.replace(/,/g, "").split(/ +/);
+      return [kind, { median: Number(medianMs), fastest: Number(fastestMs), first: Number(firstMs) }];
+    }));
+const nodeBefore = nodeTimes();
 
 // On the virtual clock the title's pause ends at tick 220, and the whole scene is drawn
 // before the first frame's tick ends at 220.
+const pageTimes = {};
 for (const [kind, scene] of [["day", 1], ["night", 2], ["dawn", 3]]) {
   const times = [];
   for (let k = 0; k < runs; ++k) {
@@ -41,6 +66,20 @@ for (const [kind, scene] of [["day", 1], ["night", 2], ["dawn", 3]]) {
   }
   console.log(`scene drawing, ${kind.padEnd(5)}: median ${median(times).toFixed(2)} ms, ` +
     `fastest ${Math.min(...times).toFixed(2)} ms, ${runs} drawings`);
+  pageTimes[kind] = median(times);
+}
+const nodeAfter = nodeTimes();
+// Node's first drawing of its process (the day's) is the one whose code runs for the first
+// time, as each page's does.
+const nodeFirst = [nodeBefore.day.first, nodeAfter.day.first];
+console.log(`  under node ${process.version}, before and after: the first drawing ` +
+  `${nodeFirst.map((t) => t.toFixed(2)).join(", ")} ms; the page's day ` +
+  `${(pageTimes.day / ((nodeFirst[0] + nodeFirst[1]) / 2)).toFixed(2)} times it`);
+for (const kind of Object.keys(pageTimes)) {
+  const nodeMedian = (nodeBefore[kind].median + nodeAfter[kind].median) / 2;
+  console.log(`  ${kind.padEnd(5)} under node, the median of many: ` +
+    `${nodeBefore[kind].median.toFixed(2)}, ${nodeAfter[kind].median.toFixed(2)} ms; the page ` +
+    `${(pageTimes[kind] / nodeMedian).toFixed(2)} times it`);
 }
 
 // The main thread's busy time (all its tasks) and the part of it in script, over a
@@ -63,7 +102,7 @@ for (const [kind, scene] of [["day", 1], ["night", 2], ["dawn", 3]]) {
     console.log(`main thread ${what}: ${share("TaskDuration")} % busy, ` +
       `${share("ScriptDuration")} % in script, over ${(wall * 1000).toFixed(0)} ms`);
   };
-  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00&trace=1`);
   await page.waitForFunction(() => / pause 2\n/.test(sundotte.trace), null, { polling: 100 });
   await busy("while a pause waits");
   await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00&virtual=1`);

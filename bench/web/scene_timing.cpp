@@ -1,7 +1,8 @@
 // The scene's drawing without its pauses (the title, the ghost and all eight frames) on
 // the headless host, timed by the steady clock: a plain program, so that the native and
 // the WebAssembly builds time the very same code. Prints one line a scene kind: the
-// median and the fastest drawing in milliseconds, and how many were timed.
+// median and the fastest drawing in milliseconds, how many were timed, and the first,
+// which is not among them.
 //
 //   scene_timing [SECONDS PER KIND]     (default 2)
 #include <algorithm>
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
   const char* const names[] = {"day", "night", "dawn"};
   for (i16 kind : {i16{0}, i16{1}, i16{2}}) {
-    draw_scene_ms(kind);  // once untimed: the first drawing pays for the memory it touches
+    // The first drawing, kept apart: it pays for the memory it touches and, in
+    // WebAssembly, for compiling the code it runs for the first time.
+    const double first_ms = draw_scene_ms(kind);
     std::vector<double> times;
     double spent_ms = 0;
     while (spent_ms < seconds * 1000 || times.size() < 5) {
@@ -55,8 +58,8 @@ int main(int argc, char** argv) {
       spent_ms += times.back();
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-5s median %.3f ms, fastest %.3f ms, %zu drawings\n", names[kind],
-                times[times.size() / 2], times.front(), times.size());
+    std::printf("%-5s median %.3f ms, fastest %.3f ms, %zu drawings, the first %.3f ms\n",
+                names[kind], times[times.size() / 2], times.front(), times.size(), first_ms);
   }
   return 0;
 }

@@ -33,7 +33,11 @@ EM_ASYNC_JS(void, js_sleep, (double ms), {
 });
 
 EM_JS(void, js_trace, (const char* text, int size), {
-  sundotte.trace += UTF8ToString(text, size);
+  sundotte.addTrace(UTF8ToString(text, size));
+});
+
+EM_JS(void, js_limit_trace, (double lines), {
+  sundotte.limitTrace(lines);
 });
 
 EM_JS(void, js_print, (const char* text, int size, int attribute, int line_break), {
@@ -116,6 +120,10 @@ void sleep_in_page(double ms) {
 
 void add_page_trace(std::string_view line) {
   js_trace(line.data(), size_of(line));
+}
+
+void limit_page_trace(std::uint32_t lines) {
+  js_limit_trace(lines);
 }
 
 void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_break) {

@@ -33,6 +33,9 @@ void sleep_in_page(double ms);
 // One line of the trace, with its line break.
 void add_page_trace(std::string_view line);
 
+// From now on window.sundotte.trace holds only the latest `lines` lines (all by default).
+void limit_page_trace(std::uint32_t lines);
+
 // Text for the page's terminal, in UTF-8, in the colour of `attribute`.
 void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_break);
 

@@ -10,7 +10,7 @@
 namespace sundotte {
 
 void PageSink::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
-  add_page_trace(trace_line(tick, kind, args) + '\n');
+  if (keep_trace_) add_page_trace(trace_line(tick, kind, args) + '\n');
 }
 
 void PageSink::graphics_print(std::uint32_t tick, std::string_view cp437) {

@@ -68,6 +68,8 @@ void read_parameter(PageOptions& options, const std::string& name, const std::st
     }
   } else if (name == "virtual") {
     options.virtual_clock = value == "1";
+  } else if (name == "trace") {
+    options.trace = value == "1";
   } else if (name == "keys") {
     if (std::optional<std::vector<std::uint32_t>> keys = read_keys(value)) {
       options.keys = *keys;

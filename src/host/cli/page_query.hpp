@@ -1,7 +1,8 @@
 // The web page's address as the page's command line: `tail` is the command tail,
 // `clock` as --clock, `pace` as --pace, `sub=en` the tale's English beneath the picture,
-// and for tests `virtual=1` (the virtual clock of --headless) and `keys=T,...` (as
-// --keys). A query without any "=" is the tail whole, for short links.
+// and for tests `virtual=1` (the virtual clock of --headless), `keys=T,...` (as --keys)
+// and `trace=1` (the trace kept in real time too). A query without any "=" is the tail
+// whole, for short links.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ struct PageOptions {
   bool english_subtitles = false;
   bool virtual_clock = false;
   std::vector<std::uint32_t> keys;  // Space presses on the virtual clock, ticks since start
+  bool trace = false;               // the trace kept in real time (on the virtual clock, always)
   // A page has no error page: a parameter it cannot take is left out, and why is said here.
   std::vector<std::string> notes;
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "display/program_exit.hpp"
+#include "host/module/module_file.hpp"
 
 namespace sundotte {
 
@@ -44,6 +45,7 @@ HostModule::HostModule(std::string_view file, std::string_view what) : what_(wha
     host_error(what_ + " is not installed: no " + std::string(file) + " beside " +
                executable.string() + " nor in " + folders[1].string());
   }
+  check_module_file(path_, what_);
   // Loaded for the rest of the process: the libraries a module maps may keep threads
   // and exit handlers of their own.
   handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

@@ -11,6 +11,7 @@
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
+#include "host/native/signal_watchdog.hpp"
 #include "host/play/run_host.hpp"
 #include "host/realtime/real_time_host.hpp"
 
@@ -38,6 +39,8 @@ class WindowOnDemand : public RunHost {
 
   const HostOptions& options_;
   Captures& captures_;
+  // First made and last gone: it watches over the X connection's whole life.
+  std::optional<SignalWatchdog> watchdog_;
   std::optional<HostModule> module_;
   std::unique_ptr<RealTimeHost> host_;  // on the module's screen: goes before it
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "display/program_exit.hpp"
+#include "host/system/run_temporaries.hpp"
 #include "host/system/signals.hpp"
 
 namespace sundotte {
@@ -22,6 +24,9 @@ namespace {
 
 // How often a pipe with no reader yet is tried again: a signal ends the wait this soon.
 constexpr long fifo_retry_ns = 10'000'000;
+
+// How many temporary names are tried before a folder is said to take none.
+constexpr int max_attempts = 100;
 
 // The longest name the folder takes (NAME_MAX where the system does not say).
 std::size_t longest_name(const std::filesystem::path& folder) {
@@ -33,17 +38,28 @@ std::size_t room(std::size_t limit, std::size_t used) {
   return limit > used ? limit - used : 0;
 }
 
-// ".NAME.PID-N.tmp" beside NAME: hidden, and unique in this process. Where that name
+// Sixteen random hexadecimal digits: no other run, here or in another PID namespace
+// (where every process may be number 1), picks the same.
+std::string random_digits() {
+  std::array<unsigned char, 8> bytes{};
+  if (::getentropy(bytes.data(), bytes.size()) != 0) host_error("no random numbers to be had");
+  std::string digits;
+  for (const unsigned char byte : bytes) {
+    digits += "0123456789abcdef"[byte >> 4];
+    digits += "0123456789abcdef"[byte & 0xF];
+  }
+  return digits;
+}
+
+// ".NAME.RANDOM.tmp" beside NAME: hidden, and unlike any other run's. Where that name
 // would be longer than the folder takes, or its path longer than a path may be, NAME is
 // cut to fit: any name the file system takes can be written.
-std::filesystem::path temporary_name(const std::filesystem::path& file, int attempt) {
+std::filesystem::path temporary_name(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path();
   // Appended piece by piece: GCC 12 at -O3 takes a literal put in front of a string for
   // an overlapping copy.
   std::string suffix = ".";
-  suffix += std::to_string(::getpid());
-  suffix += '-';
-  suffix += std::to_string(attempt);
+  suffix += random_digits();
   suffix += ".tmp";
   const std::size_t added = 1 + suffix.size();  // the dot in front, the suffix
   const std::size_t folder_length = folder.empty() ? 0 : folder.native().size() + 1;
@@ -137,14 +153,16 @@ AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
     }
     return;
   }
+  // A name already taken (by chance, or a temporary a run killed by SIGKILL left) is
+  // passed over for another.
   for (int attempt = 0; file_ == nullptr; ++attempt) {
-    temporary_ = temporary_name(target_.path, attempt);
+    temporary_ = temporary_name(target_.path);
     // Read and write: a format may read back what it wrote (read_at).
-    const int fd = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = create_temporary(temporary_, O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0) {
       const int error = errno;
       temporary_.clear();
-      if (error == EEXIST && attempt < 100) continue;
+      if (error == EEXIST && attempt < max_attempts) continue;
       fail("cannot create", error);
     }
     file_ = ::fdopen(fd, "wb");
@@ -166,7 +184,7 @@ void AtomicFile::discard() {
     file_ = nullptr;
   }
   if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
+    remove_temporary(temporary_);
     temporary_.clear();
   }
 }
@@ -221,6 +239,14 @@ bool AtomicFile::seekable() const {
 }
 
 void AtomicFile::commit() {
+  if (closed_) {
+    if (!temporary_.empty() && rename_temporary(temporary_, target_.path) != 0) {
+      fail("cannot write", errno);
+    }
+    temporary_.clear();
+    committed_ = true;
+    return;
+  }
   if (file_ == nullptr) fail("cannot write", EBADF);
   if (std::fflush(file_) != 0) fail("cannot write", errno);
   const bool renamed = !temporary_.empty();
@@ -228,11 +254,24 @@ void AtomicFile::commit() {
   std::FILE* file = file_;
   file_ = nullptr;
   if (std::fclose(file) != 0) fail("cannot write", errno);
-  if (renamed && ::rename(temporary_.c_str(), target_.path.c_str()) != 0) {
+  if (renamed && rename_temporary(temporary_, target_.path) != 0) {
     fail("cannot write", errno);
   }
   temporary_.clear();
   committed_ = true;
+}
+
+void AtomicFile::close() {
+  if (file_ == nullptr) fail("cannot write", EBADF);
+#ifdef __EMSCRIPTEN__
+  // Node's file system has no sync of a whole file system: each file is synced itself.
+  if (std::fflush(file_) != 0) fail("cannot write", errno);
+  if (!temporary_.empty() && ::fsync(::fileno(file_)) != 0) fail("cannot write", errno);
+#endif
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0) fail("cannot write", errno);
+  closed_ = true;
 }
 
 void write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {

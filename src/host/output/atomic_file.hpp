@@ -34,6 +34,10 @@ class AtomicFile {
   bool seekable() const;
   // Flushes, syncs and renames the temporary to the file's name.
   void commit();
+  // Flushes and closes the file, written whole: a file renamed under its temporary name
+  // stays there, holding no descriptor, until commit renames it without a sync of its own
+  // (a set of files syncs their file system once for all: see atomic_file_set.hpp).
+  void close();
   // Gives the file up: the temporary is removed, no error is raised.
   void discard();
   // A committed file goes again, for a set of files that failed after it; what was
@@ -50,6 +54,7 @@ class AtomicFile {
   OutputTarget target_;
   std::filesystem::path temporary_;  // empty when writing straight into the target
   std::FILE* file_ = nullptr;
+  bool closed_ = false;
   bool committed_ = false;
 };
 

@@ -49,6 +49,21 @@ std::filesystem::path link_target(const std::filesystem::path& link) {
   }
 }
 
+// A link in a folder that anyone may write in and only owners may delete from (/tmp):
+// followed only when it belongs to the user or to the folder's owner, as the system
+// follows links there for itself (fs.protected_symlinks). Another user's link there would
+// turn the run's output onto any file the user may write.
+void refuse_shared_folder_link(const std::filesystem::path& path, const std::filesystem::path& link,
+                               const struct stat& status) {
+  const std::filesystem::path folder = link.parent_path().empty() ? "." : link.parent_path();
+  struct stat shared {};
+  if (::stat(folder.c_str(), &shared) != 0) return;
+  const bool sticky_for_all = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+  if (!sticky_for_all || status.st_uid == ::geteuid() || status.st_uid == shared.st_uid) return;
+  refuse(path, "the link " + link.string() + " belongs to another user, in the shared folder " +
+                   folder.string() + ": not followed");
+}
+
 }  // namespace
 
 OutputTarget output_target(const std::filesystem::path& path) {
@@ -72,6 +87,7 @@ OutputTarget output_target(const std::filesystem::path& path) {
     }
     if (!S_ISLNK(link.st_mode)) return {OutputTarget::Kind::file, current};
     if (links == max_links) refuse(path, std::strerror(ELOOP));
+    refuse_shared_folder_link(path, current, link);
     const std::filesystem::path target = link_target(current);
     current = target.is_absolute() ? target : current.parent_path() / target;
   }

@@ -5,7 +5,9 @@
 // terminal is written into as it is. /dev/stdout, /dev/stderr, /dev/fd/N and
 // /proc/self/fd/N name the descriptors the program already holds: those are written
 // into, so that a file they were redirected to (with > or >>) is written as the shell
-// opened it. A link that leads nowhere, a loop of links and a folder are host errors.
+// opened it. A link that leads nowhere, a loop of links, another user's link in a shared
+// folder such as /tmp (as the system itself would refuse to follow it) and a folder are
+// host errors.
 #pragma once
 
 #include <filesystem>

@@ -7,19 +7,19 @@
 #include "display/machine.hpp"
 #include "frame/play_show.hpp"
 #include "host/play/endless_animation_stop.hpp"
+#include "host/play/no_window.hpp"
 #include "host/play/show_after_show.hpp"
+#include "host/system/signals.hpp"
 
 namespace sundotte {
 
 int play(const HostOptions& options, HostTable hosts, Captures& captures, const RunEnds& ends) {
   const HostRow* row = chosen_host(hosts, options);
-  // Every program has a host on the virtual clock: what it may leave out is the window.
-  if (row == nullptr) {
-    ends.report("this build has no window: --headless runs the show without one");
-    return exit_host_error;
-  }
   if (on_virtual_clock(options)) captures.add(endless_animation_stop(options.keys));
-  std::unique_ptr<RunHost> host = row->open(options, captures);
+  // Every program has a host on the virtual clock: what it may leave out is the window,
+  // which the help does not need.
+  std::unique_ptr<RunHost> host =
+      row != nullptr ? row->open(options, captures) : std::make_unique<NoWindow>();
   // A machine a show: each starts as the program does.
   std::optional<Machine> machine;
   ProgramExit end = play_show(machine.emplace(*host, captures, options.pace), options.tail);
@@ -44,11 +44,15 @@ int play(const HostOptions& options, HostTable hosts, Captures& captures, const 
   try {
     captures.event("exit", std::to_string(end.status));
     captures.finish(machine->display(), end.status);
+    // A signal that came while the outputs were finished: they are whole, and the status
+    // says that the run was stopped.
+    if (end.status == 0) stop_if_signalled();
   } catch (const ProgramExit& failure) {
     // One line says why a run failed: an output that fails after the run has failed
-    // (the disk that filled) is its consequence.
+    // (the disk that filled) is its consequence. A signal that ends a wait of the finish
+    // (a pipe with no reader yet) gives its own status.
     if (end.message.empty()) ends.report(failure.message);
-    return exit_host_error;
+    return failure.status;
   }
   return end.status;
 }

@@ -75,6 +75,16 @@ void check_dump_folder(OutputFiles& files, const fs::path& dir) {
   AtomicFile{missing}.discard();
 }
 
+// An MP4 file is written in two passes, the second going back over the first: into a
+// regular file of its own only (a descriptor the shell opened may be a file appended to,
+// or one longer than the video, whose old bytes would stay).
+void check_video_file(const fs::path& path) {
+  if (output_target(path).kind == OutputTarget::Kind::file) return;
+  host_error("--record=" + path.string() +
+             ": an MP4 file is written in two passes, so into a regular file, not a pipe, a "
+             "device or a descriptor of the program's own");
+}
+
 }  // namespace
 
 void check_output_paths(const HostOptions& options) {
@@ -83,7 +93,10 @@ void check_output_paths(const HostOptions& options) {
   for (const ScreenshotRequest& shot : options.screenshots) {
     files.check("--screenshot=" + std::to_string(shot.tick) + ":" + shot.path, shot.path);
   }
-  if (options.record_path) files.check("--record=" + *options.record_path, *options.record_path);
+  if (options.record_path) {
+    files.check("--record=" + *options.record_path, *options.record_path);
+    if (options.record_format == RecordFormat::mp4) check_video_file(*options.record_path);
+  }
   if (options.record_loop_path) {
     files.check("--record-loop=" + *options.record_loop_path, *options.record_loop_path);
   }

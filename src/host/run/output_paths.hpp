@@ -2,8 +2,8 @@
 // never plays to its end only to find that it cannot leave what it was asked for: a
 // folder where a file should go, a link that leads nowhere or round in a loop, a folder
 // that is missing or takes no file, one file named for two different outputs (several
-// screenshots to one path are one output: the latest tick's shot is the file). Any
-// fault is a host error naming the output.
+// screenshots to one path are one output: the latest tick's shot is the file), a video
+// that would not go to a regular file. Any fault is a host error naming the output.
 #pragma once
 
 #include "host/cli/host_options.hpp"

@@ -1,6 +1,11 @@
 #include "host/system/signals.hpp"
 
+#include <semaphore.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <ctime>
 
 #include "display/program_exit.hpp"
 
@@ -13,8 +18,25 @@ namespace {
 std::atomic<int> noted_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// Posted by the handler at each signal it notes, for a thread that waits for one: a
+// semaphore is what a handler may post to (sem_post is async-signal-safe). Made before
+// the first handler is installed.
+struct SignalPosts {
+  SignalPosts() { ::sem_init(&posts, 0, 0); }
+  ~SignalPosts() { ::sem_destroy(&posts); }
+  SignalPosts(const SignalPosts&) = delete;
+  SignalPosts& operator=(const SignalPosts&) = delete;
+  sem_t posts{};
+};
+
+sem_t& signal_posts() {
+  static SignalPosts made;
+  return made.posts;
+}
+
 extern "C" void note_signal(int number) {
   noted_signal.store(number);
+  ::sem_post(&signal_posts());
 }
 
 // What becomes of each signal the run handles.
@@ -34,6 +56,7 @@ struct sigaction action_for(int number, const struct sigaction& earlier) {
 }  // namespace
 
 StopSignals::StopSignals() {
+  signal_posts();
   for (std::size_t i = 0; i < handled_.size(); ++i) {
     sigaction(handled_[i], nullptr, &saved_[i]);
     const struct sigaction action = action_for(handled_[i], saved_[i]);
@@ -51,6 +74,31 @@ int stop_signal() {
 
 void stop_if_signalled() {
   if (int number = stop_signal(); number != 0) throw ProgramExit{128 + number, {}};
+}
+
+bool wait_for_signal_note(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  sem_t& posts = signal_posts();
+  if (!deadline) {
+    while (::sem_wait(&posts) != 0) {
+      if (errno != EINTR) return false;
+    }
+    return true;
+  }
+  // sem_timedwait counts on the system clock: the deadline, so far from now on it.
+  const auto left = std::max(*deadline - std::chrono::steady_clock::now(),
+                             std::chrono::steady_clock::duration::zero());
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch() + left;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since_epoch);
+  const timespec until{static_cast<std::time_t>(seconds.count()),
+                       static_cast<long>((since_epoch - seconds) / std::chrono::nanoseconds{1})};
+  while (::sem_timedwait(&posts, &until) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+void wake_signal_watch() {
+  ::sem_post(&signal_posts());
 }
 
 }  // namespace sundotte

@@ -11,6 +11,8 @@
 #include <signal.h>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 namespace sundotte {
 
@@ -33,5 +35,11 @@ int stop_signal();
 
 // Ends the run with status 128 + N when signal N has arrived.
 void stop_if_signalled();
+
+// For a thread that watches over the run: waits until a signal is noted or
+// wake_signal_watch() is called (true; a wake may also be one left from an earlier
+// signal), or until `deadline` has passed (false).
+bool wait_for_signal_note(std::optional<std::chrono::steady_clock::time_point> deadline);
+void wake_signal_watch();
 
 }  // namespace sundotte

@@ -7,11 +7,14 @@ extern "C" {
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -60,6 +63,22 @@ struct FreePacket {
 };
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;
 
+// Opens the encoder with stderr pointed away: libx264 says a failed allocation on stderr
+// itself, past FFmpeg's quiet log, and the failure is the program's one line. The run is
+// still setting up, before the show: no other thread writes to stderr then.
+int open_quietly(AVCodecContext& codec, const AVCodec* h264, AVDictionary*& settings) {
+  const int saved = ::dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  const int opened = avcodec_open2(&codec, h264, &settings);
+  if (saved >= 0) {
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  return opened;
+}
+
 void copy_plane(std::span<const std::uint8_t> from, int width, int height, std::uint8_t* to,
                 int to_stride) {
   for (int y = 0; y < height; ++y) {
@@ -80,6 +99,8 @@ class Mp4Encoder final : public VideoEncoder {
   void check(int result, std::string_view doing) const {
     if (result < 0) fail(doing, result);
   }
+  // As check, for what libx264 does.
+  void check_x264(int result, std::string_view doing) const;
   void open_codec(int width, int height);
   void open_muxer();
   // Copies `frame` into the picture that waits to be sent.
@@ -120,7 +141,15 @@ Mp4Encoder::Mp4Encoder(int width, int height, VideoFile& file, std::string name)
 
 void Mp4Encoder::fail(std::string_view doing, int error) const {
   io_.rethrow_failure();
+  if (error == AVERROR(ENOMEM)) throw std::bad_alloc();
   host_error(name_ + ": " + std::string(doing) + ": " + av_message(error));
+}
+
+void Mp4Encoder::check_x264(int result, std::string_view doing) const {
+  // libx264 fails on the program's own settings only where it cannot have the memory or
+  // the threads it asks for: FFmpeg calls that an error of an external library.
+  if (result == AVERROR_EXTERNAL) throw std::bad_alloc();
+  check(result, doing);
 }
 
 void Mp4Encoder::open_codec(int width, int height) {
@@ -147,9 +176,9 @@ void Mp4Encoder::open_codec(int width, int height) {
   av_dict_set(&settings, "tune", x264_tune, 0);
   av_dict_set(&settings, "crf", x264_crf, 0);
   av_dict_set(&settings, "x264-params", x264_params, 0);
-  const int opened = avcodec_open2(&codec, h264, &settings);
+  const int opened = open_quietly(codec, h264, settings);
   av_dict_free(&settings);
-  check(opened, "cannot start the H.264 encoder");
+  check_x264(opened, "cannot start the H.264 encoder");
 }
 
 void Mp4Encoder::open_muxer() {
@@ -214,7 +243,7 @@ void Mp4Encoder::add(const VideoFrame& frame, std::uint32_t tick) {
 
 void Mp4Encoder::send_pending(std::int64_t duration) {
   durations_[picture_->pts] = duration;
-  check(avcodec_send_frame(codec_.get(), picture_.get()), "cannot encode");
+  check_x264(avcodec_send_frame(codec_.get(), picture_.get()), "cannot encode");
   pending_ = false;
   write_packets();
 }
@@ -223,7 +252,7 @@ void Mp4Encoder::write_packets() {
   while (true) {
     const int received = avcodec_receive_packet(codec_.get(), packet_.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
-    check(received, "cannot encode");
+    check_x264(received, "cannot encode");
     AVPacket& packet = *packet_;
     const auto duration = durations_.find(packet.pts);
     av_packet_rescale_ts(&packet, codec_->time_base, stream_->time_base);
@@ -240,7 +269,7 @@ void Mp4Encoder::write_packets() {
 
 void Mp4Encoder::finish(std::chrono::milliseconds last_hold) {
   if (pending_) send_pending(av_rescale_q(last_hold.count(), {1, 1000}, stream_->time_base));
-  check(avcodec_send_frame(codec_.get(), nullptr), "cannot encode");
+  check_x264(avcodec_send_frame(codec_.get(), nullptr), "cannot encode");
   write_packets();
   check(av_write_trailer(format_.get()), "cannot write");
   avio_flush(format_->pb);

@@ -87,7 +87,6 @@ SdlVideo::SdlVideo() {
 }
 
 SdlVideo::~SdlVideo() {
-  if (x_connection_lost()) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }

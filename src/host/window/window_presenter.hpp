@@ -13,7 +13,6 @@
 #include "host/cli/host_options.hpp"
 #include "host/window/sdl_video.hpp"
 #include "host/window/window_geometry.hpp"
-#include "host/window/x_errors.hpp"
 
 namespace sundotte {
 
@@ -37,21 +36,14 @@ class WindowPresenter {
   const char* renderer_name() const;
 
  private:
-  // Once the X connection is lost, the window's parts are left as they are.
   struct WindowCloser {
-    void operator()(SDL_Window* w) const {
-      if (!x_connection_lost()) SDL_DestroyWindow(w);
-    }
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
   };
   struct RendererCloser {
-    void operator()(SDL_Renderer* r) const {
-      if (!x_connection_lost()) SDL_DestroyRenderer(r);
-    }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
   };
   struct TextureCloser {
-    void operator()(SDL_Texture* t) const {
-      if (!x_connection_lost()) SDL_DestroyTexture(t);
-    }
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureCloser>;
 

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "display/program_exit.hpp"
@@ -11,31 +12,33 @@ namespace sundotte {
 
 namespace {
 
-// Xlib calls its handler of a lost connection with nothing but the display, and exits
-// if it returns: the handler notes the loss here, where the window's parts look before
-// they close, and unwinds the run from within Xlib as a host error.
-std::atomic<bool> connection_lost{false};
+// The program's end of a run that cannot unwind: Xlib's handler can reach nothing else.
+std::atomic<EndAtOnce> end_run{nullptr};
 
 int pass_over(Display* /*display*/, XErrorEvent* /*error*/) {
   return 0;
 }
 
+// Xlib calls this with nothing but the display, from inside any of its calls, and exits
+// when it returns; nothing may unwind through Xlib and SDL. The run ends here, as a host
+// error would end it: its one line, its temporaries removed, status 2.
 int lose_connection(Display* display) {
-  connection_lost.store(true);
   const char* name = DisplayString(display);
-  host_error(std::string("the connection to the X display ") + (name != nullptr ? name : "") +
-             " was lost");
+  const std::string message = std::string("the connection to the X display ") +
+                              (name != nullptr ? name : "") + " was lost";
+  if (const EndAtOnce end = end_run.load()) end(exit_host_error, message);
+  std::abort();  // the program's end does not return
 }
 
 }  // namespace
 
+void end_lost_connection_with(EndAtOnce end_at_once) {
+  end_run.store(end_at_once);
+}
+
 void take_x_errors() {
   XSetErrorHandler(pass_over);
   XSetIOErrorHandler(lose_connection);
-}
-
-bool x_connection_lost() {
-  return connection_lost.load();
 }
 
 }  // namespace sundotte

@@ -4,28 +4,31 @@
 // a wake-up sent on a second connection reached the server after the window was gone),
 // and with a message of Xlib's own when the connection to the server is lost. The
 // show's status must stay its own: errors of single requests are passed over, and a
-// lost connection is a host error like a display that never opened.
+// lost connection ends the run at once as a host error, like a display that never opened.
 #pragma once
+
+#include <string_view>
 
 namespace sundotte {
 
+// The program's end of a run at once, its temporaries removed (window_port.hpp).
+using EndAtOnce = void (*)(int status, std::string_view message);
+
 #if SUNDOTTE_X11
+
+// How the run ends when the connection is lost: the program's own end, given to the
+// module as it opens.
+void end_lost_connection_with(EndAtOnce end_at_once);
 
 // Installs both handlers, before SDL opens the display: SDL keeps the handler it finds
 // and puts it back when it closes the display, which is when a late request's error is read.
 void take_x_errors();
 
-// Whether the connection to the X server was lost: from then on nothing may be asked of
-// SDL's video, which would only meet the lost connection again.
-bool x_connection_lost();
-
 #else
 
 // Built without Xlib: no X connection to lose.
+inline void end_lost_connection_with(EndAtOnce /*end_at_once*/) {}
 inline void take_x_errors() {}
-inline bool x_connection_lost() {
-  return false;
-}
 
 #endif
 

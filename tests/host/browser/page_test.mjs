@@ -1,6 +1,7 @@
 // The web page in Chromium (headless, driven by playwright-core), against the native
 // program: the trace on the virtual clock line for line, the canvas at chosen ticks
-// pixel for pixel, keys, clicks and focus, the layout at a phone's size and a screen's,
+// pixel for pixel, a tab that answers through a long show, keys, clicks and focus, the
+// trace kept in real time only when asked, the layout at a phone's size and a screen's,
 // the link's preview, and the form.
 //
 //   node tests/host/browser/page_test.mjs BUILD_WEB_DIR NATIVE_SUNDOTTE
@@ -185,7 +186,7 @@ test("with sub=en the English of each text shows from the tick the show prints i
 
 test("in real time Tab leaves the show running and a key press ends it with the wipe, on time", async () => {
   const page = await browser.newPage();
-  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00&trace=1`);
   // The animation runs: frames shown one a tick, each followed by its poll.
   const frames = /pages (\d) \1\n\d+ poll -\n\d+ pages (\d) \2\n\d+ poll -\n/g;
   await page.waitForFunction((source) => new RegExp(source).test(sundotte.trace), frames.source,
@@ -220,9 +221,39 @@ test("in real time Tab leaves the show running and a key press ends it with the 
     `the trace ${exitTick}`);
 });
 
+test("a show of days on the virtual clock leaves the tab answering, and closable", async () => {
+  const page = await browser.newPage();
+  // A key only at tick 4294967295: at full speed, days of work.
+  await page.goto(`${origin}/index.html?virtual=1&keys=4294967295&clock=12:00:00&tail=/X`);
+  await page.waitForFunction(() => /\n\d+ poll -\n/.test(sundotte.trace), null,
+    { timeout: 60000, polling: 50 });
+  // The show goes on running, and each look at the page is answered meanwhile.
+  for (let look = 0; look < 5; ++look) {
+    const started = Date.now();
+    const answer = await Promise.race([
+      page.evaluate(() => ({ ended: sundotte.ended })),
+      new Promise((resolve) => setTimeout(() => resolve("no answer"), 5000)),
+    ]);
+    assert.notEqual(answer, "no answer", `look ${look}: the page answers within 5 s`);
+    assert.equal(answer.ended, null, "the show still runs");
+    assert.ok(Date.now() - started < 5000);
+  }
+  await page.close();
+});
+
+test("in real time the page keeps no trace unless asked", async () => {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html?tail=/X/D30&clock=12:00:00`);
+  // The scene in the canvas: hundreds of events have passed by then.
+  await page.waitForFunction(() => document.getElementById("canvas").width === 320, null,
+    { timeout: 30000, polling: 50 });
+  assert.equal(await page.evaluate(() => sundotte.trace), "");
+  await page.close();
+});
+
 test("in real time a click on the picture ends a pause", async () => {
   const page = await browser.newPage();
-  await page.goto(`${origin}/index.html?tail=/S1/T5/D1&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?tail=/S1/T5/D1&clock=12:00:00&trace=1`);
   // The credits' first pause, of two seconds (36 ticks).
   await page.waitForFunction(() => /pause 2\n$/.test(sundotte.trace), null,
     { timeout: 20000, polling: 20 });

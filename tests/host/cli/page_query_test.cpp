@@ -16,6 +16,7 @@ TEST(PageQuery, ReadsTheTailTheClockAndTheTestParameters) {
     bool virtual_clock;
     std::vector<std::uint32_t> keys;
     std::size_t notes;
+    bool trace = false;
   };
   for (const Case& c : {
            Case{"", "", std::nullopt, false, {}, 0},
@@ -28,6 +29,8 @@ TEST(PageQuery, ReadsTheTailTheClockAndTheTestParameters) {
            Case{"tail=%2FS3%2fD1", "/S3/D1", std::nullopt, false, {}, 0},
            Case{"virtual=1&keys=500,0&tail=/X", "/X", std::nullopt, true, {0, 500}, 0},
            Case{"virtual=0&tail=/X", "/X", std::nullopt, false, {}, 0},
+           Case{"trace=1&tail=/X", "/X", std::nullopt, false, {}, 0, true},
+           Case{"trace=yes&tail=/X", "/X", std::nullopt, false, {}, 0, false},
            // What the page cannot take is left out, with a note.
            Case{"tail=/X&clock=25:00:00", "/X", std::nullopt, false, {}, 1},
            Case{"virtual=1&keys=abc", "", std::nullopt, true, {}, 1},
@@ -44,6 +47,7 @@ TEST(PageQuery, ReadsTheTailTheClockAndTheTestParameters) {
     EXPECT_EQ(options.virtual_clock, c.virtual_clock) << c.query;
     EXPECT_EQ(options.keys, c.keys) << c.query;
     EXPECT_EQ(options.notes.size(), c.notes) << c.query;
+    EXPECT_EQ(options.trace, c.trace) << c.query;
   }
 }
 

@@ -172,6 +172,53 @@ TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrInALoopIsRefused) {
   EXPECT_FALSE(fs::exists(dir_ / "nowhere.txt"));
 }
 
+// In a folder that everyone may write in and only owners delete from (/tmp), another
+// user's link would turn the output onto any file this user may write: it is followed
+// only where it belongs to the user or to the folder's owner, or the folder is not such
+// a one. The links are given to `nobody` (root alone may do that).
+TEST_F(AtomicFileTest, AnotherUsersLinkInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links to another user";
+  constexpr uid_t nobody = 65534;
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    uid_t link_owner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a shared folder", 01777, 0, nobody, false},
+      {"the folder owner's link", 01777, nobody, nobody, true},
+      {"the user's own link", 01777, 0, 0, true},
+      {"a folder that is not sticky", 0777, 0, nobody, true},
+      {"a sticky folder only its owner writes in", 01755, 0, nobody, true},
+  };
+  const fs::path target = dir_ / "config";
+  for (const Case& c : cases) {
+    write_file_atomically(target, "kept\n");
+    const fs::path shared = dir_ / "shared";
+    fs::remove_all(shared);
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+    ASSERT_EQ(::chown(shared.c_str(), c.folder_owner, 0), 0);
+    fs::create_symlink(target, shared / "trace.txt");
+    ASSERT_EQ(::lchown((shared / "trace.txt").c_str(), c.link_owner, 0), 0);
+    const std::string line =
+        host_error_of([&] { write_file_atomically(shared / "trace.txt", "written\n"); });
+    EXPECT_EQ(contents(target), c.followed ? "written\n" : "kept\n") << c.what;
+    if (c.followed) {
+      EXPECT_EQ(line, "") << c.what;
+    } else {
+      EXPECT_EQ(line, "cannot write " + (shared / "trace.txt").string() + ": the link " +
+                          (shared / "trace.txt").string() +
+                          " belongs to another user, in the shared folder " + shared.string() +
+                          ": not followed")
+          << c.what;
+    }
+    EXPECT_TRUE(fs::is_symlink(shared / "trace.txt")) << c.what;
+  }
+}
+
 // /dev/fd/N and /proc/self/fd/N are the descriptors the program holds, written into as
 // they are; one open only for reading is refused.
 TEST_F(AtomicFileTest, TheProgramsOwnDescriptorsAreWrittenInto) {

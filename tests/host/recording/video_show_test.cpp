@@ -173,6 +173,13 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
   const fs::path bin = dir / "bin";
   fs::create_directories(bin);
   fs::copy_file(SUNDOTTE_BINARY, bin / "sundotte");  // without the module beside it
+  // With a module cut short, as an interrupted install leaves it: mapped, it was a bus error.
+  const fs::path cut = dir / "cut";
+  fs::create_directories(cut);
+  fs::copy_file(SUNDOTTE_BINARY, cut / "sundotte");
+  fs::copy_file(fs::path(SUNDOTTE_BINARY).parent_path() / "sundotte-video.so",
+                cut / "sundotte-video.so");
+  fs::resize_file(cut / "sundotte-video.so", 4096);
   struct Case {
     const char* what;
     std::string arguments;
@@ -183,9 +190,16 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
   const Case cases[] = {
       {"another kind of file", "--record=" + at("show.avi"), "", "FILE.gif"},
       {"a loop as a video", "--record-loop=" + at("loop.mp4"), "", "GIF"},
+      // With a reader that the shell holds, so that the program never waits for one.
       {"a pipe", "--record=" + at("pipe.mp4"),
-       "mkfifo " + at("pipe.mp4") + "; cat " + at("pipe.mp4") + " >/dev/null & ", "pipe"},
+       "mkfifo " + at("pipe.mp4") + "; exec 3<>" + at("pipe.mp4") + "; ", "pipe"},
       {"no module", "--record=" + at("show.mp4"), "", "not installed", bin / "sundotte"},
+      {"a module cut short", "--record=" + at("show.mp4"), "", "is cut short", cut / "sundotte"},
+      // Through a link to a descriptor: the shell's file could be appended to, or longer.
+      {"standard output", "--record=" + at("out.mp4"), "ln -s /dev/stdout " + at("out.mp4") + "; ",
+       "into a regular file"},
+      {"a device", "--record=" + at("null.mp4"), "ln -s /dev/null " + at("null.mp4") + "; ",
+       "into a regular file"},
   };
   for (const Case& c : cases) {
     const Finished finished =
@@ -196,6 +210,9 @@ TEST_F(VideoShowTest, RefusedBeforeTheShowLeavingNothing) {
     EXPECT_NE(finished.errors.find(c.says), std::string::npos) << c.what << ": " << finished.errors;
     std::vector<std::string> left = files();
     std::erase(left, "bin");
+    std::erase(left, "cut");
+    std::erase(left, "out.mp4");
+    std::erase(left, "null.mp4");
     std::erase(left, "pipe.mp4");
     EXPECT_EQ(left, std::vector<std::string>{}) << c.what << ": not even the trace";
   }
@@ -208,6 +225,18 @@ TEST_F(VideoShowTest, AWriteThatFailsLeavesNothing) {
   EXPECT_EQ(finished.status, 2);
   EXPECT_EQ(std::count(finished.errors.begin(), finished.errors.end(), '\n'), 1) << finished.errors;
   EXPECT_NE(finished.errors.find("show.mp4"), std::string::npos) << finished.errors;
+  EXPECT_EQ(files(), std::vector<std::string>{});
+}
+
+// Under a limit of the address space the module and its libraries load, and libx264
+// cannot have the memory and threads it asks for when it opens.
+TEST_F(VideoShowTest, MemoryThatRunsOutInTheEncoderIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under the limit";
+#endif
+  const Finished finished = run("--record=" + at("show.mp4") + " /X/D1", "ulimit -v 400000; ");
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_EQ(finished.errors, "sundotte: out of memory\n");
   EXPECT_EQ(files(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,10 @@
 // The program itself, run as a user runs it: the help, the trace of the opening, the
 // screenshots of the start-up screen, bad host input, and the stop by a signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/play/show_after_show.hpp"
@@ -175,6 +180,59 @@ TEST_F(HeadlessRun, ScreenshotsShowTheStartUpScreenDimming) {
   }
 }
 
+// One run with at most `descriptors` open files: its status, and the most memory it held
+// (kilobytes).
+std::pair<int, long> limited_run(const std::vector<std::string>& args, const fs::path& dir,
+                                 rlim_t descriptors) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit limit{descriptors, descriptors};
+    std::vector<char*> argv{const_cast<char*>(SUNDOTTE_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    // A sanitizer's quarantine of freed memory is not the program's: none is kept.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    if (null_fd < 0 || ::chdir(dir.c_str()) != 0 || ::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+      ::_exit(126);
+    }
+    for (int fd = 0; fd < 3; ++fd) ::dup2(null_fd, fd);
+    ::execv(SUNDOTTE_BINARY, argv.data());
+    ::_exit(127);
+  }
+  int wait_status = 0;
+  rusage usage{};
+  ::wait4(pid, &wait_status, 0, &usage);
+  return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 1000 + WTERMSIG(wait_status),
+          usage.ru_maxrss};
+}
+
+// A shot a tick through the animation: ten thousand files, with 256 descriptors at most,
+// in the memory of a run with ten (they were kept, and opened all at once, at the end).
+TEST_F(HeadlessRun, TenThousandScreenshotsInFewDescriptorsAndFlatMemory) {
+  const auto shots = [&](std::uint32_t count) {
+    std::vector<std::string> args{"--headless", "--clock=12:00:00"};
+    for (std::uint32_t tick = 1000; tick < 1000 + count; ++tick) {
+      args.push_back("--screenshot=" + std::to_string(tick) + ":" + std::to_string(count) + "-" +
+                     std::to_string(tick) + ".png");
+    }
+    args.emplace_back("/X/D700");
+    return limited_run(args, work(), 256);
+  };
+  const auto [few_status, few_kb] = shots(10);
+  ASSERT_EQ(few_status, 0);
+  const auto [many_status, many_kb] = shots(10'000);
+  ASSERT_EQ(many_status, 0);
+  EXPECT_EQ(files_left().size(), 10'010u);
+  EXPECT_LT(many_kb - few_kb, 32 * 1024)
+      << few_kb << " KB with ten shots, " << many_kb << " KB with ten thousand";
+  const test::DecodedPng last = test::read_png(work() / "10000-10999.png");
+  EXPECT_EQ(last.picture.width, 320);
+}
+
 TEST_F(HeadlessRun, BadHostInputIsOneLineAndStatusTwoAndLeavesNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus", "/X/D1"},
@@ -264,6 +322,28 @@ TEST_F(HeadlessRun, ASignalEndsTheRunAtOnceAndCleanly) {
     EXPECT_TRUE(trace.back().ends_with(" exit " + std::to_string(128 + signal_number)))
         << trace.back();
   }
+}
+
+// The outputs are being finished when the signal comes: a screenshot to a pipe that no
+// one reads yet waits for its reader there (sleeping between its tries, which the show
+// never does). The run ends with the signal's status, the trace (finished last) absent.
+TEST_F(HeadlessRun, ASignalWhileTheOutputsAreFinishedGivesItsStatus) {
+  ASSERT_EQ(::mkfifo((work() / "shot.png").c_str(), 0600), 0);
+  const auto signal_when_waiting = [](pid_t pid) {
+    const fs::path syscall = "/proc/" + std::to_string(pid) + "/syscall";
+    for (int i = 0; i < 6000; ++i) {
+      const std::string call = contents(syscall);
+      if (call.starts_with("230 ") || call.starts_with("35 ")) break;  // (clock_)nanosleep
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGTERM);
+  };
+  const Outcome outcome =
+      run({"--headless", "--clock=12:00:00", "--trace=t.txt", "--screenshot=5:shot.png", "/X/D1"},
+          signal_when_waiting);
+  EXPECT_EQ(outcome.status, 128 + SIGTERM) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(files_left(), std::set<std::string>{"shot.png"});  // the pipe alone
 }
 
 // The shows of an endless run's trace: each begins with the start fade's first writes,

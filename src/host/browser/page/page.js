@@ -31,9 +31,14 @@
   const subtitles = document.getElementById("subtitles");
   const pacing = document.getElementById("pacing");
 
+  // The trace's lines, the latest `traceLimit` of them at least: when `newer` holds that
+  // many it becomes `older`, so that keeping them costs no copying a line.
+  let traceLimit = Infinity;
+  let older = [];
+  let newer = [];
+
   // What a test may have put there before the page loaded (an ontick hook) stays.
   const sundotte = Object.assign(window.sundotte || {}, {
-    trace: "",
     ended: null,
     firstPictureMs: null,  // when the first picture was put into the canvas (performance.now())
     endedMs: null,
@@ -46,6 +51,18 @@
       }
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       if (sundotte.firstPictureMs === null) sundotte.firstPictureMs = performance.now();
+    },
+
+    addTrace(line) {
+      newer.push(line);
+      if (newer.length >= traceLimit) {
+        older = newer;
+        newer = [];
+      }
+    },
+
+    limitTrace(lines) {
+      traceLimit = lines;
     },
 
     sleep(ms) {
@@ -149,6 +166,14 @@
       if (document.activeElement === canvas || document.activeElement === document.body) {
         again.focus();
       }
+    },
+  });
+  // The trace so far, in the trace file's lines (its latest lines only, where limited).
+  Object.defineProperty(sundotte, "trace", {
+    enumerable: true,
+    get() {
+      const fromOlder = Math.min(older.length, traceLimit - newer.length);
+      return older.slice(older.length - fromOlder).join("") + newer.join("");
     },
   });
   window.sundotte = sundotte;

@@ -34,6 +34,9 @@ HostOptions run_options(const PageOptions& page) {
   return options;
 }
 
+// About ten minutes of the animation's ticks.
+constexpr std::uint32_t real_time_trace_lines = 10'000;
+
 }  // namespace
 }  // namespace sundotte
 
@@ -46,8 +49,11 @@ int main() {
   for (const HelpLine& line : help_screen()) {
     add_page_help_line(cp437_to_utf8(line.text), static_cast<std::uint8_t>(line.attribute));
   }
+  // The whole trace on the virtual clock, which the tests compare; in real time only where
+  // trace=1 asks for it, and then its latest lines: a page left open for a day stays small.
+  if (!page.virtual_clock && page.trace) limit_page_trace(real_time_trace_lines);
   Captures captures;
-  captures.add(std::make_unique<PageSink>());
+  captures.add(std::make_unique<PageSink>(page.virtual_clock || page.trace));
   // The page says why the run ended beside the canvas, once the outputs are written.
   std::string said;
   const int status = play(run_options(page), page_hosts, captures,
