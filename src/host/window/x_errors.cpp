@@ -24,8 +24,8 @@ int pass_over(Display* /*display*/, XErrorEvent* /*error*/) {
 // error would end it: its one line, its temporaries removed, status 2.
 int lose_connection(Display* display) {
   const char* name = DisplayString(display);
-  const std::string message = std::string("the connection to the X display ") +
-                              (name != nullptr ? name : "") + " was lost";
+  const std::string message =
+      std::string("the connection to the X display ") + (name != nullptr ? name : "") + " was lost";
   if (const EndAtOnce end = end_run.load()) end(exit_host_error, message);
   std::abort();  // the program's end does not return
 }
