@@ -109,6 +109,19 @@ install_ci_packages() {
     "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}" "${npm[@]}"
 }
 
+# Configures the Debian package's build (build/package, the package preset) with Debian's
+# hardening build flags. tools/package builds and packs it; tools/test builds it too, as the
+# check of the program at -O3 with link-time optimisation, which in CI finds it built.
+# The flags stay inside: a build configured later takes none of them.
+configure_package_build() {
+  (
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    cmake --preset package -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" \
+      -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" \
+      -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+  )
+}
+
 # The archive this machine installs from: the first deb source apt has.
 apt_mirror() {
   { cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" { print $2 }'

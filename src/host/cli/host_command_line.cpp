@@ -95,7 +95,8 @@ ModuleWord take_module_word(std::span<const std::string_view> args, std::size_t&
   }
   if (!is_show_switch(arg)) return ModuleWord::none;
   words.switches.push_back(arg);
-  words.tail += "/" + std::string(1, arg[1]);
+  words.tail += '/';
+  words.tail += arg[1];
   if (arg != "-X" && i + 1 < args.size()) {
     words.switches.push_back(args[++i]);
     words.tail += args[i];
