@@ -33,8 +33,8 @@ set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # sundotte.wasm, on the browser's host. The show's waits hand control to the browser
 # through Asyncify.
 sundotte_library(sundotte_browser host/browser)
-target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_realtime sundotte_headless
-                                              sundotte_show)
+target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_keys sundotte_realtime
+                                              sundotte_headless sundotte_show)
 add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/host/browser/page/page_main.cpp)
 target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_browser)
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY

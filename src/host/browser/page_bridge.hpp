@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/realtime/bios_keys.hpp"
+#include "host/keys/bios_keys.hpp"
 
 namespace sundotte {
 

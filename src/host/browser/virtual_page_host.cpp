@@ -19,7 +19,8 @@ VirtualPageHost::VirtualPageHost(std::uint32_t start_tick, std::vector<std::uint
     : HeadlessHost(start_tick, std::move(keys), captures) {}
 
 void VirtualPageHost::wait(const DisplayState& display, Keyboard& keys, Wake wake) {
-  canvas_.present_if_changed(display, ticks_since_start());
+  feed_.show_ran();
+  feed_.present_if_changed(display);
   page_tick_ended(ticks_since_start());
   yield_now_and_then();
   HeadlessHost::wait(display, keys, wake);
@@ -37,7 +38,8 @@ void VirtualPageHost::yield_now_and_then() {
 }
 
 int VirtualPageHost::program_ends(const DisplayState& display, int status) {
-  canvas_.present(display);
+  feed_.show_ran();
+  feed_.present(display);
   return status;
 }
 

@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/browser/canvas.hpp"
+#include "host/browser/page_screen.hpp"
 #include "host/headless/headless_host.hpp"
+#include "host/realtime/screen_feed.hpp"
 
 namespace sundotte {
 
@@ -29,7 +30,8 @@ class VirtualPageHost : public HeadlessHost {
   // Hands control to the browser when the show has worked for a while since it last did.
   void yield_now_and_then();
 
-  Canvas canvas_;
+  PageScreen canvas_;
+  ScreenFeed feed_{canvas_};
   std::chrono::steady_clock::time_point yielded_at_ = std::chrono::steady_clock::now();
 };
 

@@ -1,6 +1,7 @@
-// The window host, loaded with its libraries (SDL2, Xlib) only when the show first looks
-// at the clock, waits or takes in keys: a run that only prints, as the help does, maps
-// none of them, and the program starts without them.
+// The host with a window: the real-time host on the window's screen, whose module is
+// loaded with its libraries (SDL2, Xlib) only when the show first looks at the clock,
+// waits or takes in keys: a run that only prints, as the help does, maps none of them,
+// and the program starts without them.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
 #include "host/module/host_module.hpp"
+#include "host/native/signal_watchdog.hpp"
 #include "host/play/run_host.hpp"
+#include "host/realtime/real_time_host.hpp"
 
 namespace sundotte {
 
@@ -27,16 +30,19 @@ class WindowOnDemand : public RunHost {
 
   // The window's end of the run, when it was opened; then it closes.
   int program_ends(const DisplayState& display, int status) override;
-  bool opened() const override { return host_ != nullptr && host_->opened(); }
+  bool opened() const override { return host_ != nullptr; }
 
  private:
-  // A module that is missing or does not load is a host error.
+  // A module that is missing or does not load, and a window that does not open, are
+  // host errors.
   RunHost& host();
 
   const HostOptions& options_;
   Captures& captures_;
+  // First made and last gone: it watches over the X connection's whole life.
+  std::optional<SignalWatchdog> watchdog_;
   std::optional<HostModule> module_;
-  std::unique_ptr<RunHost> host_;  // code of the module: goes before it
+  std::unique_ptr<RealTimeHost> host_;  // on the module's screen: goes before it
 };
 
 // The run's window: a WindowOnDemand.

@@ -1,5 +1,7 @@
 #include "host/realtime/real_clock.hpp"
 
+#include <utility>
+
 #include "display/clock.hpp"
 
 namespace sundotte {
@@ -24,19 +26,18 @@ std::chrono::microseconds tick_begins(std::uint64_t ticks) {
       static_cast<std::int64_t>((scaled + ticks_per_65536_seconds - 1) / ticks_per_65536_seconds)};
 }
 
-RealClock::RealClock(std::uint32_t hundredths)
-    : start_(std::chrono::steady_clock::now()), start_tick_(start_tick(hundredths)) {}
+RealClock::RealClock(std::uint32_t hundredths, std::function<Time()> now)
+    : now_(std::move(now)), start_(now_()), start_tick_(start_tick(hundredths)) {}
 
 std::uint64_t RealClock::ticks_since_start() const {
-  return ticks_after(std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now() - start_));
+  return ticks_after(std::chrono::duration_cast<std::chrono::microseconds>(now_() - start_));
 }
 
 std::uint32_t RealClock::tick_of(std::uint64_t ticks) const {
   return static_cast<std::uint32_t>((start_tick_ + ticks) % ticks_per_day);
 }
 
-std::chrono::steady_clock::time_point RealClock::moment_of(std::uint64_t ticks) const {
+RealClock::Time RealClock::moment_of(std::uint64_t ticks) const {
   return start_ + tick_begins(ticks);
 }
 

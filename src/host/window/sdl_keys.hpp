@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/realtime/bios_keys.hpp"
+#include "host/keys/bios_keys.hpp"
 
 namespace sundotte {
 

@@ -128,8 +128,8 @@ void WindowPresenter::draw_into(std::uint32_t id) {
   watch_foreign_window(window_.get());
 }
 
-void WindowPresenter::present(ShownPicture picture) {
-  picture_ = std::move(picture);
+void WindowPresenter::present(const ShownPicture& picture) {
+  picture_ = &picture;
   texture_holds_picture_ = false;
   // The window appears with its first picture (SDL waits until it is on the screen). It
   // is shown once only: a window hidden later may be gone, and would be waited for.
@@ -175,14 +175,15 @@ void WindowPresenter::fill_texture(const PictureFit& fit) {
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_.get(), nullptr, &texels, &pitch) != 0) return;
-  const std::array<std::uint32_t, 16> colours = texel_colours(picture_, texel_format_);
+  const ShownPicture& picture = *picture_;
+  const std::array<std::uint32_t, 16> colours = texel_colours(picture, texel_format_);
   auto* out = static_cast<std::uint8_t*>(texels);
-  const std::uint8_t* attribute = picture_.pixels.data();
+  const std::uint8_t* attribute = picture.pixels.data();
   const std::size_t row_bytes = static_cast<std::size_t>(texture_size_.width) * 4;
-  for (int y = 0; y < picture_.height; ++y) {
+  for (int y = 0; y < picture.height; ++y) {
     // One row of blocks, then its copies below it.
     auto* row = reinterpret_cast<std::uint32_t*>(out);
-    for (int x = 0; x < picture_.width; ++x) {
+    for (int x = 0; x < picture.width; ++x) {
       const std::uint32_t colour = colours[*attribute++ & 0x0F];
       for (int i = 0; i < fit.prescale_x; ++i) *row++ = colour;
     }
@@ -195,12 +196,12 @@ void WindowPresenter::fill_texture(const PictureFit& fit) {
 }
 
 void WindowPresenter::draw() {
-  if (picture_.pixels.empty()) return;
+  if (picture_ == nullptr || picture_->pixels.empty()) return;
   Size output;
   SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
-  const PictureFit fit = fit_picture(output, {picture_.width, picture_.height}, four_three_);
+  const PictureFit fit = fit_picture(output, {picture_->width, picture_->height}, four_three_);
   if (fit.width == 0) return;
-  const Size size{picture_.width * fit.prescale_x, picture_.height * fit.prescale_y};
+  const Size size{picture_->width * fit.prescale_x, picture_->height * fit.prescale_y};
   if (!texture_ || size != texture_size_) {
     texel_format_ = texel_format(window_.get());
     texture_.reset(SDL_CreateTexture(renderer_.get(), texel_format_, SDL_TEXTUREACCESS_STREAMING,

@@ -22,8 +22,9 @@ class WindowPresenter {
   // when it cannot).
   explicit WindowPresenter(const HostOptions& options);
 
-  // Shows `picture` and keeps it for redrawing.
-  void present(ShownPicture picture);
+  // Shows `picture`, which stays as it is until the next present: it is drawn again
+  // from there.
+  void present(const ShownPicture& picture);
   // Draws the kept picture again: the window was exposed or resized.
   void redraw();
   // The renderer lost its textures: the next redraw makes them anew.
@@ -60,7 +61,7 @@ class WindowPresenter {
   bool shown_ = false;
   std::unique_ptr<SDL_Window, WindowCloser> window_;
   std::unique_ptr<SDL_Renderer, RendererCloser> renderer_;
-  ShownPicture picture_;
+  const ShownPicture* picture_ = nullptr;
   Texture texture_;  // the picture prescaled, drawn smoothly to the window
   Uint32 texel_format_ = SDL_PIXELFORMAT_ARGB8888;
   Size texture_size_;

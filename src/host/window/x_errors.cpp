@@ -2,14 +2,18 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "display/program_exit.hpp"
-#include "host/system/run_temporaries.hpp"
 
 namespace sundotte {
 
 namespace {
+
+// The program's end of a run that cannot unwind: Xlib's handler can reach nothing else.
+std::atomic<EndAtOnce> end_run{nullptr};
 
 int pass_over(Display* /*display*/, XErrorEvent* /*error*/) {
   return 0;
@@ -20,11 +24,17 @@ int pass_over(Display* /*display*/, XErrorEvent* /*error*/) {
 // error would end it: its one line, its temporaries removed, status 2.
 int lose_connection(Display* display) {
   const char* name = DisplayString(display);
-  end_at_once(exit_host_error, std::string("the connection to the X display ") +
-                                   (name != nullptr ? name : "") + " was lost");
+  const std::string message =
+      std::string("the connection to the X display ") + (name != nullptr ? name : "") + " was lost";
+  if (const EndAtOnce end = end_run.load()) end(exit_host_error, message);
+  std::abort();  // the program's end does not return
 }
 
 }  // namespace
+
+void end_lost_connection_with(EndAtOnce end_at_once) {
+  end_run.store(end_at_once);
+}
 
 void take_x_errors() {
   XSetErrorHandler(pass_over);

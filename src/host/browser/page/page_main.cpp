@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/show_help.hpp"
-#include "host/browser/browser_host.hpp"
 #include "host/browser/page_bridge.hpp"
+#include "host/browser/page_screen.hpp"
 #include "host/browser/page_sink.hpp"
 #include "host/browser/virtual_page_host.hpp"
 #include "host/capture/captures.hpp"
@@ -20,7 +20,7 @@ namespace {
 // The page's hosts: the virtual clock for tests, the browser's time otherwise.
 const HostRow page_hosts[] = {
     {"virtual page", HostPart::always, on_virtual_clock, open_virtual_page_host},
-    {"page", HostPart::always, in_real_time, open_browser_host},
+    {"page", HostPart::always, in_real_time, open_page_host},
 };
 
 // The address's options as the command line would give them.

@@ -1,4 +1,4 @@
-#include "host/realtime/bios_keys.hpp"
+#include "host/keys/bios_keys.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "host/window/signal_watchdog.hpp"
+#include "host/native/signal_watchdog.hpp"
 
 #include <chrono>
 
