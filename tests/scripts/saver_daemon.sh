@@ -3,8 +3,8 @@
 # server of its own, with a settings file that names only this module. Activated, the
 # screen shows the lawn as the headless screenshots of the animation show it (a screen of
 # whole blocks, 960 x 720, the 4:3 box all of it); deactivated, the daemon ends the
-# module within a second, with the status of SIGTERM, and the module has written nothing
-# but the trace it was asked for.
+# module, which is gone within a second of the daemon's telling, with the status of
+# SIGTERM, and has written nothing but the trace it was asked for.
 # The daemon runs no module as root: run by root, the daemon and its module run as nobody.
 # The daemon's graphics process does not wait for the module it ends: the test, a
 # subreaper, does, and reads its status.
@@ -114,17 +114,25 @@ done
 echo "the screen shows the lawn of tick $best_tick"
 
 as_daemon_user xscreensaver-command -deactivate >/dev/null
+# The daemon hands the deactivation to its graphics process, which at times sees its own
+# SIGTERM many seconds late (seen: 14 s, with the module idle and answering); the module's
+# promise is to end at once when it is told, so its time counts from the daemon's telling.
+waited="$(now)"
+until grep -q "killing pid $module_pid " "$home/daemon.log"; do
+  ! past "$waited" 60 || fail "the daemon did not end the module: $(tail -n 20 "$home/daemon.log")"
+  sleep 0.01
+done
 asked="$(now)"
 asked_by="$(latest_tick_at "$asked")"
 # A second, or more where a sanitizer's leak check runs at the exit.
 limit=1
 ! ldd "$binary" | grep -q libasan || limit=30
 while kill -0 "$module_pid" 2>/dev/null; do
-  ! past "$asked" "$limit" || fail "the module still runs $limit s after the deactivation"
+  ! past "$asked" "$limit" || fail "the module still runs $limit s after the daemon ended it"
   sleep 0.01
 done
 took="$(awk -v a="$asked" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
-echo "deactivated: the module gone after $took s"
+echo "deactivated: the module gone $took s after the daemon ended it"
 read -r end_tick end_kind end_status <<<"$(trace_end "$home/trace.txt")"
 [ "$end_kind $end_status" = "exit 143" ] || fail "the trace ends with: $(trace_end "$home/trace.txt")"
 [ "$end_tick" -le "$((asked_by + 2))" ] || fail "ended at tick $end_tick, asked by tick $asked_by"
