@@ -115,30 +115,31 @@ TEST_F(GifShowTest, TheWholeShowFrameByFrameAgainstTraceAndScreenshots) {
   }
 }
 
-TEST_F(GifShowTest, NativeSizeDoublesEachPixel) {
+// --record-size=native doubles each pixel; sharp gives every graphics pixel its 5 x 6 block.
+TEST_F(GifShowTest, NativeAndSharpSizesGiveEveryPixelItsBlock) {
+  struct Size {
+    const char* flag;
+    RecordSize size;
+    int width;
+    int height;
+  };
   const std::string shots =
       " --screenshot=0:" + at("first.png") + " --screenshot=200:" + at("scene.png");
-  ASSERT_EQ(run("--record-size=native --record=" + at("show.gif") + shots + " /X/D1").status, 0);
-  const GifRead gif = read_gif(dir / "show.gif");
-  EXPECT_EQ(gif.width, 640);
-  EXPECT_EQ(gif.height, 400);
-  const std::vector<std::uint32_t> ticks = frame_ticks(gif);
-  EXPECT_EQ(gif.frames[0].canvas, expected_canvas_of_png(dir / "first.png", RecordSize::native));
-  EXPECT_EQ(gif.frames[frame_at(ticks, 200)].canvas,
-            expected_canvas_of_png(dir / "scene.png", RecordSize::native));
-}
-
-TEST_F(GifShowTest, SharpSizeGivesEveryPixelItsBlock) {
-  const std::string shots =
-      " --screenshot=0:" + at("first.png") + " --screenshot=200:" + at("scene.png");
-  ASSERT_EQ(run("--record-size=sharp --record=" + at("show.gif") + shots + " /X/D1").status, 0);
-  const GifRead gif = read_gif(dir / "show.gif");
-  EXPECT_EQ(gif.width, 1600);
-  EXPECT_EQ(gif.height, 1200);
-  const std::vector<std::uint32_t> ticks = frame_ticks(gif);
-  EXPECT_EQ(gif.frames[0].canvas, expected_canvas_of_png(dir / "first.png", RecordSize::sharp));
-  EXPECT_EQ(gif.frames[frame_at(ticks, 200)].canvas,
-            expected_canvas_of_png(dir / "scene.png", RecordSize::sharp));
+  for (const Size& size : {Size{"native", RecordSize::native, 640, 400},
+                           Size{"sharp", RecordSize::sharp, 1600, 1200}}) {
+    SCOPED_TRACE(size.flag);
+    ASSERT_EQ(run(std::string("--record-size=") + size.flag + " --record=" + at("show.gif") +
+                  shots + " /X/D1")
+                  .status,
+              0);
+    const GifRead gif = read_gif(dir / "show.gif");
+    EXPECT_EQ(gif.width, size.width);
+    EXPECT_EQ(gif.height, size.height);
+    const std::vector<std::uint32_t> ticks = frame_ticks(gif);
+    EXPECT_EQ(gif.frames[0].canvas, expected_canvas_of_png(dir / "first.png", size.size));
+    EXPECT_EQ(gif.frames[frame_at(ticks, 200)].canvas,
+              expected_canvas_of_png(dir / "scene.png", size.size));
+  }
 }
 
 TEST_F(GifShowTest, TheLoopIsThePagesAsDumped) {
