@@ -145,6 +145,24 @@ signal_run() {
   fi
 }
 
+# Sends signal $2 to the run $1 and waits for its end, ten seconds at most: true with
+# $status its status, or false where it still ran (it is killed then).
+signal_and_wait() {
+  local pid="$1" signal="$2" waited=0
+  kill "-$signal" "$pid" 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    wait "$pid" || true
+    return 1
+  fi
+  status=0
+  wait "$pid" || status=$?
+}
+
 # The condition for signal_run of a run whose trace has well begun.
 trace_growing='[ -n "$(find "$dir" -name ".t.txt.*.tmp" -size +1000k -print -quit)" ]'
 

@@ -66,20 +66,10 @@ for signal in INT TERM; do
     >"$base/out" 2>"$base/err" &
   pid=$!
   sleep 0.5
-  kill "-$signal" "$pid" 2>/dev/null || true
-  waited=0
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    wait "$pid" || true
+  if ! signal_and_wait "$pid" "$signal"; then
     fail "SIG$signal to a run waiting for a FIFO's reader: still waiting 10 s later"
     continue
   fi
-  status=0
-  wait "$pid" || status=$?
   expected=$((128 + $(kill -l "$signal")))
   if [ "$status" -ne "$expected" ]; then
     fail "SIG$signal to a run waiting for a FIFO's reader: status $status, not $expected"

@@ -42,7 +42,9 @@ wait_for_the_finish() {
   done
 }
 
-for signal in TERM INT; do
+# A run whose screenshot goes to a pipe no one reads yet, once it waits for the reader:
+# $pid, $dir.
+start_shot_to_pipe() {
   fresh
   dir="$base/work"
   mkfifo "$dir/shot.png"
@@ -50,21 +52,15 @@ for signal in TERM INT; do
     >"$base/out" 2>"$base/err" &
   pid=$!
   wait_for_the_finish "$pid" "$dir"
-  kill "-$signal" "$pid" 2>/dev/null || true
-  waited=0
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+}
+
+for signal in TERM INT; do
+  start_shot_to_pipe
   what="SIG$signal while a screenshot waits for its pipe's reader"
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    wait "$pid" || true
+  if ! signal_and_wait "$pid" "$signal"; then
     fail "$what: still waiting 10 s later"
     continue
   fi
-  status=0
-  wait "$pid" || status=$?
   expected=$((128 + $(kill -l "$signal")))
   if [ "$status" -ne "$expected" ]; then
     fail "$what: status $status, not $expected ($(head -c 300 "$base/err"))"
@@ -77,13 +73,7 @@ for signal in TERM INT; do
   fi
 done
 
-fresh
-dir="$base/work"
-mkfifo "$dir/shot.png"
-(cd "$dir" && exec "$binary" --headless --clock=12:00:00 --trace=t.txt --screenshot=5:shot.png /X/D1) \
-  >"$base/out" 2>"$base/err" &
-pid=$!
-wait_for_the_finish "$pid" "$dir"
+start_shot_to_pipe
 cat "$dir/shot.png" >"$base/shot.png"
 status=0
 wait "$pid" || status=$?
