@@ -75,8 +75,9 @@
       if (sundotte.firstPictureMs === null) sundotte.firstPictureMs = performance.now();
     },
 
-    addTrace(line) {
-      newer.push(line);
+    // One line or several, each with its line break.
+    addTrace(lines) {
+      for (const line of lines.split(/(?<=\n)/)) newer.push(line);
       if (newer.length >= traceLimit) {
         older = newer;
         newer = [];
