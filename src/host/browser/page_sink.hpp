@@ -13,8 +13,8 @@ namespace sundotte {
 
 // How the page keeps the trace: not at all; each line as it comes (in real time, where
 // the show may wait long and the page reads the trace meanwhile); or each tick's lines in
-// one call once the next tick's begin or the run finishes (on the virtual clock, where a
-// tick of the scene has near two thousand lines and every call into the page costs).
+// one call, when a later tick's first line comes or the run finishes (on the virtual clock,
+// where a tick of the scene has near two thousand lines and every call into the page costs).
 enum class PageTrace { none, by_line, by_tick };
 
 class PageSink : public CaptureSink {
