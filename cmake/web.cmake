@@ -42,11 +42,13 @@ target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_keys su
                                               sundotte_headless sundotte_show)
 add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/host/browser/page/page_main.cpp)
 target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_browser)
+set(PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/host/browser/page)
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY
-                    -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+                    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+                    --extern-pre-js ${PAGE_SOURCE}/compile_early.js)
+set_property(TARGET sundotte-page APPEND PROPERTY LINK_DEPENDS ${PAGE_SOURCE}/compile_early.js)
 set_target_properties(sundotte-page PROPERTIES OUTPUT_NAME sundotte
                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-set(PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/host/browser/page)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.js
                    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_SOURCE}/page.js ${CMAKE_BINARY_DIR}/page.js
                    DEPENDS ${PAGE_SOURCE}/page.js)

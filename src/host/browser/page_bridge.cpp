@@ -118,8 +118,8 @@ void sleep_in_page(double ms) {
   js_sleep(ms);
 }
 
-void add_page_trace(std::string_view line) {
-  js_trace(line.data(), size_of(line));
+void add_page_trace(std::string_view lines) {
+  js_trace(lines.data(), size_of(lines));
 }
 
 void limit_page_trace(std::uint32_t lines) {

@@ -30,8 +30,8 @@ std::optional<PageKey> next_page_key();
 // early. 0 only lets the browser paint and take in events.
 void sleep_in_page(double ms);
 
-// One line of the trace, with its line break.
-void add_page_trace(std::string_view line);
+// Lines of the trace, each with its line break.
+void add_page_trace(std::string_view lines);
 
 // From now on window.sundotte.trace holds only the latest `lines` lines (all by default).
 void limit_page_trace(std::uint32_t lines);

@@ -1,6 +1,7 @@
 #include "host/browser/page_screen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -11,14 +12,16 @@
 namespace sundotte {
 
 void PageScreen::present(const ShownPicture& picture) {
+  // Each attribute's colour in the canvas's four bytes, once a picture, not once a pixel.
+  std::array<std::array<std::uint8_t, 4>, std::tuple_size_v<decltype(picture.palette)>> colours{};
+  for (std::size_t a = 0; a < colours.size(); ++a) {
+    const Rgb colour = picture.palette[a];
+    colours[a] = {to_8bit(colour.r), to_8bit(colour.g), to_8bit(colour.b), 255};
+  }
   rgba_.resize(picture.pixels.size() * 4);
   std::uint8_t* out = rgba_.data();
   for (const std::uint8_t attribute : picture.pixels) {
-    const Rgb colour = picture.palette[attribute];
-    *out++ = to_8bit(colour.r);
-    *out++ = to_8bit(colour.g);
-    *out++ = to_8bit(colour.b);
-    *out++ = 255;
+    out = std::copy(colours[attribute].begin(), colours[attribute].end(), out);
   }
   put_canvas_picture(rgba_, picture.width, picture.height);
 }

@@ -10,7 +10,25 @@
 namespace sundotte {
 
 void PageSink::event(std::uint32_t tick, std::string_view kind, std::string_view args) {
-  if (keep_trace_) add_page_trace(trace_line(tick, kind, args) + '\n');
+  if (trace_ == PageTrace::none) return;
+  const std::string line = trace_line(tick, kind, args) + '\n';
+  if (trace_ == PageTrace::by_line) {
+    add_page_trace(line);
+    return;
+  }
+  if (tick != pending_tick_) send_pending();
+  pending_tick_ = tick;
+  pending_ += line;
+}
+
+void PageSink::finish(std::uint32_t /*tick*/, const ShownPicture& /*last*/, int /*status*/) {
+  send_pending();
+}
+
+void PageSink::send_pending() {
+  if (pending_.empty()) return;
+  add_page_trace(pending_);
+  pending_.clear();
 }
 
 void PageSink::graphics_print(std::uint32_t tick, std::string_view cp437) {

@@ -266,6 +266,26 @@ test("in real time a click on the picture ends a pause", async () => {
   assert.ok(ticks < 36, `the pause ended after ${ticks} ticks of its 36`);
 });
 
+test("the program's code plays from a server that does not call it WebAssembly, and a page without it says so", async () => {
+  for (const [served, plays] of [[{ contentType: "application/octet-stream" }, true], [{ status: 404 }, false]]) {
+    const page = await browser.newPage();
+    await page.route("**/sundotte.wasm", async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, ...served, body: served.status ? "" : await response.body() });
+    });
+    await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00&virtual=1`);
+    if (plays) {
+      await page.waitForFunction(() => sundotte.ended !== null);
+      assert.equal(await page.evaluate(() => sundotte.ended), 0);
+    } else {
+      await page.waitForFunction(() => document.getElementById("notes").textContent !== "");
+      assert.match(await page.locator("#notes").textContent(),
+        /^Le programme n'a pas pu être chargé \/ The program could not be loaded: .*404/);
+    }
+    await page.close();
+  }
+});
+
 // An ended show on the virtual clock: its page at rest, every control there.
 async function endedPage(query = "tail=/X/S1/D1&clock=12:00:00", options = {}) {
   const page = await browser.newPage(options);

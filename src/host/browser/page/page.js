@@ -3,6 +3,26 @@
 // (sundotte.js) and tests reach it.
 "use strict";
 
+// The program's code, fetched (index.html preloads it) and compiled from the start, while
+// the page around it is laid out; sundotte.js, which runs after this file, instantiates it
+// from here. A server that does not call it application/wasm has it compiled from its bytes.
+{
+  const compiled = WebAssembly.compileStreaming(fetch("sundotte.wasm"))
+    .catch(() => fetch("sundotte.wasm").then((response) => {
+      if (!response.ok) throw new Error(`sundotte.wasm: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
+  window.Module = {
+    instantiateWasm(imports, ready) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then(ready, (reason) => {
+        window.sundotte.note("Le programme n'a pas pu être chargé / The program could not be loaded: " +
+          reason);
+      });
+      return {};
+    },
+  };
+}
+
 (function () {
   const screen = document.getElementById("screen");
   const canvas = document.getElementById("canvas");
@@ -49,12 +69,15 @@
         canvas.width = width;
         canvas.height = height;
       }
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      // The pixels are read where the program keeps them, not copied first.
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
       if (sundotte.firstPictureMs === null) sundotte.firstPictureMs = performance.now();
     },
 
-    addTrace(line) {
-      newer.push(line);
+    // One line or several, each with its line break.
+    addTrace(lines) {
+      for (const line of lines.split(/(?<=\n)/)) newer.push(line);
       if (newer.length >= traceLimit) {
         older = newer;
         newer = [];

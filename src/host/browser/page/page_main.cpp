@@ -34,6 +34,13 @@ HostOptions run_options(const PageOptions& page) {
   return options;
 }
 
+// Each tick's lines together on the virtual clock; in real time each line as it comes,
+// where trace=1 asks for the trace.
+PageTrace page_trace(const PageOptions& page) {
+  if (page.virtual_clock) return PageTrace::by_tick;
+  return page.trace ? PageTrace::by_line : PageTrace::none;
+}
+
 // About ten minutes of the animation's ticks.
 constexpr std::uint32_t real_time_trace_lines = 10'000;
 
@@ -53,7 +60,7 @@ int main() {
   // trace=1 asks for it, and then its latest lines: a page left open for a day stays small.
   if (!page.virtual_clock && page.trace) limit_page_trace(real_time_trace_lines);
   Captures captures;
-  captures.add(std::make_unique<PageSink>(page.virtual_clock || page.trace));
+  captures.add(std::make_unique<PageSink>(page_trace(page)));
   // The page says why the run ended beside the canvas, once the outputs are written.
   std::string said;
   const int status = play(run_options(page), page_hosts, captures,
