@@ -7,8 +7,6 @@ extern "C" {
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +18,7 @@ extern "C" {
 
 #include "display/program_exit.hpp"
 #include "host/recording/video_encoder.hpp"
+#include "host/video/allocation_failure_filter.hpp"
 #include "host/video/file_io.hpp"
 
 namespace sundotte {
@@ -38,10 +37,14 @@ constexpr AVRational tick_base{65536, 1193182};
 //   eight ticks before, which halves the file; without B-frames every frame is stored in
 //   the order it is shown.
 // - a diamond search of 4 pixels: there is no motion to find, only the picture unchanged.
+// - eight threads, whatever the machine: the video is then the same bytes on every machine
+//   (libx264 codes frames in parallel, and how depends on the number of its threads), and
+//   so is the memory it takes. Eight are as quick as libx264's own choice (1.5 a core) on
+//   seven cores and on two; fewer are slower for the sharp size.
 constexpr const char* x264_preset = "veryfast";
 constexpr const char* x264_tune = "animation";
 constexpr const char* x264_crf = "18";
-constexpr const char* x264_params = "ref=8:bframes=0:me=dia:merange=4";
+constexpr const char* x264_params = "ref=8:bframes=0:me=dia:merange=4:threads=8";
 
 std::string av_message(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -62,22 +65,6 @@ struct FreePacket {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;
-
-// Opens the encoder with stderr pointed away: libx264 says a failed allocation on stderr
-// itself, past FFmpeg's quiet log, and the failure is the program's one line. The run is
-// still setting up, before the show: no other thread writes to stderr then.
-int open_quietly(AVCodecContext& codec, const AVCodec* h264, AVDictionary*& settings) {
-  const int saved = ::dup(STDERR_FILENO);
-  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-  if (null >= 0) ::close(null);
-  const int opened = avcodec_open2(&codec, h264, &settings);
-  if (saved >= 0) {
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-  }
-  return opened;
-}
 
 void copy_plane(std::span<const std::uint8_t> from, int width, int height, std::uint8_t* to,
                 int to_stride) {
@@ -116,6 +103,7 @@ class Mp4Encoder final : public VideoEncoder {
 
   std::string name_;
   VideoFileIo io_;
+  AllocationFailureFilter quiet_;  // from the encoder's opening to its close
   std::unique_ptr<AVCodecContext, FreeCodec> codec_;
   std::unique_ptr<AVFormatContext, FreeFormat> format_;
   AVStream* stream_ = nullptr;
@@ -176,7 +164,7 @@ void Mp4Encoder::open_codec(int width, int height) {
   av_dict_set(&settings, "tune", x264_tune, 0);
   av_dict_set(&settings, "crf", x264_crf, 0);
   av_dict_set(&settings, "x264-params", x264_params, 0);
-  const int opened = open_quietly(codec, h264, settings);
+  const int opened = avcodec_open2(&codec, h264, &settings);
   av_dict_free(&settings);
   check_x264(opened, "cannot start the H.264 encoder");
 }

@@ -229,20 +229,17 @@ TEST_F(VideoShowTest, AWriteThatFailsLeavesNothing) {
 }
 
 // Under a limit of the address space the module and its libraries load, and libx264
-// cannot have the memory and threads it asks for. The program says one line, the last;
-// where libx264's memory runs out past its opening (on a machine of one or two cores it
-// starts fewer threads) libx264 prints a line of its own before it.
+// cannot have the memory it asks for once the show has begun: the header is written, and
+// the encoder's threads run out as frames come. libx264 says so on stderr itself; the
+// program's line is the only one. (libx264 takes as many threads, and so as much memory,
+// on any machine.)
 TEST_F(VideoShowTest, MemoryThatRunsOutInTheEncoderIsOutOfMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under the limit";
 #endif
-  const Finished finished = run("--record=" + at("show.mp4") + " /X/D1", "ulimit -v 400000; ");
+  const Finished finished = run("--record=" + at("show.mp4") + " /X/D1", "ulimit -v 520000; ");
   EXPECT_EQ(finished.status, 2);
-  const std::string said = "sundotte: out of memory\n";
-  ASSERT_GE(finished.errors.size(), said.size()) << finished.errors;
-  EXPECT_EQ(finished.errors.substr(finished.errors.size() - said.size()), said) << finished.errors;
-  EXPECT_EQ(finished.errors.find("sundotte:"), finished.errors.size() - said.size())
-      << finished.errors;
+  EXPECT_EQ(finished.errors, "sundotte: out of memory\n");
   EXPECT_EQ(files(), std::vector<std::string>{});
 }
 
