@@ -17,10 +17,15 @@ target_link_libraries(sundotte-headless PRIVATE sundotte_web)
 set(NODE_PROGRAM -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
                  -sWASM_ASYNC_COMPILATION=0)
 
-# Node's own file system (NODERAWFS), so that the outputs are real files, pipes and devices.
+# Node's own file system (NODERAWFS), so that the outputs are real files, pipes and devices;
+# the program in a worker thread, so that node's main thread takes the signals.
 set(NODE_STREAMS ${CMAKE_SOURCE_DIR}/src/host/web/node_streams.js)
-target_link_options(sundotte-headless PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1 --pre-js ${NODE_STREAMS})
-set_property(TARGET sundotte-headless APPEND PROPERTY LINK_DEPENDS ${NODE_STREAMS})
+set(NODE_WORKER ${CMAKE_SOURCE_DIR}/src/host/web/node_worker.js
+                ${CMAKE_SOURCE_DIR}/src/host/web/node_worker_end.js)
+target_link_options(sundotte-headless PRIVATE ${NODE_PROGRAM} -sNODERAWFS=1 --pre-js ${NODE_STREAMS}
+                    --extern-pre-js ${CMAKE_SOURCE_DIR}/src/host/web/node_worker.js
+                    --extern-post-js ${CMAKE_SOURCE_DIR}/src/host/web/node_worker_end.js)
+set_property(TARGET sundotte-headless APPEND PROPERTY LINK_DEPENDS ${NODE_STREAMS} ${NODE_WORKER})
 set_target_properties(sundotte-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The scene timing of bench/web_bench.sh, with the functions' names kept for profiles.
@@ -126,4 +131,7 @@ if(SUNDOTTE_TESTS)
            "node '${CMAKE_BINARY_DIR}/sundotte-headless.js' --help >&- 2>/dev/null; test $? -eq 2")
   set_tests_properties(web.closed_stdout PROPERTIES
     PASS_REGULAR_EXPRESSION "^sundotte: cannot write to standard output: Bad file descriptor")
+  # Signals end the run as natively: its status, the outputs complete or absent.
+  add_test(NAME web.signals COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/web/node_signals.sh
+                                    ${CMAKE_BINARY_DIR}/sundotte-headless.js)
 endif()

@@ -8,52 +8,6 @@
 #   bash host_signals.sh path/to/sundotte
 source "$(dirname "${BASH_SOURCE[0]}")/host_lib.bash"
 
-# A run of more than a day of animation, ended by its key; the signal comes once the
-# run has well begun (its trace's temporary has grown), and must end it there.
-signal_run() {
-  local signal="$1" what="$2" ready="$3"
-  shift 3
-  fresh
-  local dir="$base/work"
-  (cd "$dir" && exec "$binary" --headless --clock=12:00:00 --keys=1600000 "$@" /X) \
-    >"$base/out" 2>"$base/err" &
-  local pid=$! waited=0
-  # Wait until the outputs are on their way (at most a minute).
-  until eval "$ready"; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 6000 ]; then break; fi
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  # Written under temporary names: the trace is not there yet under its own.
-  local early=""
-  if [ -e "$dir/t.txt" ]; then early="t.txt appeared before the end of the run"; fi
-  kill "-$signal" "$pid" 2>/dev/null || true
-  status=0
-  wait "$pid" || status=$?
-  local number
-  number=$(kill -l "$signal")
-  local expected=$((128 + number))
-  local last
-  last="$(tail -n 1 "$dir/t.txt" 2>/dev/null || true)"
-  local problem
-  if [ -n "$early" ]; then
-    fail "SIG$signal $what: $early"
-  elif [ "$status" -ne "$expected" ]; then
-    fail "SIG$signal $what: status $status, not $expected ($(head -c 300 "$base/err"))"
-  elif [ -s "$base/err" ]; then
-    fail "SIG$signal $what: stderr: $(head -c 300 "$base/err")"
-  elif ! [[ "$last" =~ ^([0-9]+)\ exit\ $expected$ ]] || [ "${BASH_REMATCH[1]}" -ge 1600000 ]; then
-    fail "SIG$signal $what: the trace ends with '$last'"
-  elif [ "$(head -n 1 "$dir/t.txt")" != "1 dac 1 40 40 40" ]; then
-    fail "SIG$signal $what: the trace does not begin with the start fade"
-  elif ! problem="$(outputs_whole "$dir")"; then
-    fail "SIG$signal $what: $problem"
-  else
-    echo "ok   SIG$signal $what: status $status, trace ends '$last', left: $(cd "$dir" && find . -type f | sort | tr '\n' ' ')"
-  fi
-}
-
-trace_growing='[ -n "$(find "$dir" -name ".t.txt.*.tmp" -size +1000k -print -quit)" ]'
 frames_dumped='[ -e "$dir/pages/page7.png" ] && [ -n "$(find "$dir" -name ".r.gif.*.tmp" -size +1000k -print -quit)" ]'
 all_outputs=(--trace=t.txt --screenshot=10:start.png --screenshot=300:frame.png
   --dump-pages=pages --record=r.gif --record-loop=l.gif)
@@ -112,20 +66,10 @@ for signal in INT TERM; do
     >"$base/out" 2>"$base/err" &
   pid=$!
   sleep 0.5
-  kill "-$signal" "$pid" 2>/dev/null || true
-  waited=0
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    wait "$pid" || true
+  if ! signal_and_wait "$pid" "$signal"; then
     fail "SIG$signal to a run waiting for a FIFO's reader: still waiting 10 s later"
     continue
   fi
-  status=0
-  wait "$pid" || status=$?
   expected=$((128 + $(kill -l "$signal")))
   if [ "$status" -ne "$expected" ]; then
     fail "SIG$signal to a run waiting for a FIFO's reader: status $status, not $expected"

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "display/program_exit.hpp"
@@ -22,8 +22,8 @@ namespace sundotte {
 
 namespace {
 
-// How often a pipe with no reader yet is tried again: a signal ends the wait this soon.
-constexpr long fifo_retry_ns = 10'000'000;
+// How often a pipe with no reader yet is tried again.
+constexpr std::chrono::milliseconds fifo_retry{10};
 
 // How many temporary names are tried before a folder is said to take none.
 constexpr int max_attempts = 100;
@@ -80,8 +80,7 @@ int open_fifo(const std::filesystem::path& path) {
     }
     if (errno != ENXIO) return -1;
     stop_if_signalled();
-    const timespec pause{0, fifo_retry_ns};
-    ::nanosleep(&pause, nullptr);
+    sleep_unless_signalled(fifo_retry);
   }
 }
 

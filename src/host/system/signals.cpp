@@ -2,6 +2,10 @@
 
 #include <semaphore.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -53,6 +57,25 @@ struct sigaction action_for(int number, const struct sigaction& earlier) {
   return action;
 }
 
+#ifdef __EMSCRIPTEN__
+// The note node's main thread keeps for the program (an Int32Array on shared memory),
+// where the program runs under node's launcher; elsewhere no signal is ever noted.
+// clang-format off
+EM_JS(int, node_stop_signal, (), {
+  const note = Module["stopNote"];
+  return note ? Atomics.load(note, 0) : 0;
+});
+
+// Whether it could sleep on the note (where there is none, it cannot).
+EM_JS(int, node_sleep_unless_signalled, (double milliseconds), {
+  const note = Module["stopNote"];
+  if (!note) return 0;
+  Atomics.wait(note, 0, 0, milliseconds);
+  return 1;
+});
+// clang-format on
+#endif
+
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -69,11 +92,25 @@ StopSignals::~StopSignals() {
 }
 
 int stop_signal() {
+#ifdef __EMSCRIPTEN__
+  if (const int number = node_stop_signal(); number != 0) return number;
+#endif
   return noted_signal.load();
 }
 
 void stop_if_signalled() {
   if (int number = stop_signal(); number != 0) throw ProgramExit{128 + number, {}};
+}
+
+void sleep_unless_signalled(std::chrono::milliseconds time) {
+#ifdef __EMSCRIPTEN__
+  if (node_sleep_unless_signalled(static_cast<double>(time.count())) != 0) return;
+#endif
+  // A signal's handler interrupts the sleep.
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+  const timespec pause{static_cast<std::time_t>(seconds.count()),
+                       static_cast<long>((time - seconds) / std::chrono::nanoseconds{1})};
+  ::nanosleep(&pause, nullptr);
 }
 
 bool wait_for_signal_note(std::optional<std::chrono::steady_clock::time_point> deadline) {

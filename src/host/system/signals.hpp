@@ -6,6 +6,10 @@
 //
 // SIGPIPE and SIGXFSZ are ignored: a pipe whose reader has gone and a file size limit
 // become write errors, reported as a full disk is, with no output left half-written.
+//
+// Under node the program runs in a worker thread, and node's main thread takes the
+// signals (host/web/node_worker.js): it notes them in a cell the two threads share, which
+// is where the run reads its note and where a sleep waits.
 #pragma once
 
 #include <signal.h>
@@ -35,6 +39,9 @@ int stop_signal();
 
 // Ends the run with status 128 + N when signal N has arrived.
 void stop_if_signalled();
+
+// Sleeps for `time`, or less when a signal comes meanwhile.
+void sleep_unless_signalled(std::chrono::milliseconds time);
 
 // For a thread that watches over the run: waits until a signal is noted or
 // wake_signal_watch() is called (true; a wake may also be one left from an earlier
