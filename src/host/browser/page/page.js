@@ -47,6 +47,10 @@
   const space = 44;
 
   let wake = null;  // ends the program's sleep early, while it sleeps
+  // The panel beneath the picture (the form, the help) is laid out once the first picture
+  // is painted: until then the help's lines wait here.
+  let formLaidOut = false;
+  const helpLines = [];
   let subtitleTick = null;  // when the subtitles shown were printed
   const subtitles = document.getElementById("subtitles");
   const pacing = document.getElementById("pacing");
@@ -122,11 +126,10 @@
       terminal.hidden = false;
     },
 
+    // The help goes beneath the form, once the form is there.
     helpLine(text, attribute) {
-      const span = document.createElement("span");
-      span.className = "a" + attribute;
-      span.textContent = text + "\n";
-      document.getElementById("help").append(span);
+      helpLines.push([text, attribute]);
+      if (formLaidOut) showHelp();
     },
 
     subtitle(tick, french, english) {
@@ -270,14 +273,23 @@
     }
   });
 
+  function showHelp() {
+    for (const [text, attribute] of helpLines.splice(0)) {
+      const span = document.createElement("span");
+      span.className = "a" + attribute;
+      span.textContent = text + "\n";
+      document.getElementById("help").append(span);
+    }
+  }
+
   // The form: the command tail of its options, in the help's order, as the address; when
   // it is laid out, the options of the address it came from.
-  let formLaidOut = false;
   function layOutForm() {
     if (formLaidOut) return;
     formLaidOut = true;
     const template = document.getElementById("options-form");
     template.replaceWith(template.content);
+    showHelp();
     const form = document.getElementById("options");
     const query = location.search.substring(1);
     const parameters = new URLSearchParams(query);
