@@ -47,6 +47,10 @@
   const space = 44;
 
   let wake = null;  // ends the program's sleep early, while it sleeps
+  // The panel beneath the picture (the form, the help) is laid out once the first picture
+  // is painted: until then the help's lines wait here.
+  let formLaidOut = false;
+  const helpLines = [];
   let subtitleTick = null;  // when the subtitles shown were printed
   const subtitles = document.getElementById("subtitles");
   const pacing = document.getElementById("pacing");
@@ -72,7 +76,11 @@
       // The pixels are read where the program keeps them, not copied first.
       const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
-      if (sundotte.firstPictureMs === null) sundotte.firstPictureMs = performance.now();
+      if (sundotte.firstPictureMs === null) {
+        sundotte.firstPictureMs = performance.now();
+        // Once this picture is painted.
+        requestAnimationFrame(() => setTimeout(layOutForm));
+      }
     },
 
     // One line or several, each with its line break.
@@ -118,11 +126,10 @@
       terminal.hidden = false;
     },
 
+    // The help goes beneath the form, once the form is there.
     helpLine(text, attribute) {
-      const span = document.createElement("span");
-      span.className = "a" + attribute;
-      span.textContent = text + "\n";
-      document.getElementById("help").append(span);
+      helpLines.push([text, attribute]);
+      if (formLaidOut) showHelp();
     },
 
     subtitle(tick, french, english) {
@@ -148,7 +155,8 @@
     showSubtitles(on) {
       document.body.classList.toggle("subtitled", on);
       document.getElementById("english").setAttribute("aria-pressed", String(on));
-      document.getElementById("sub").checked = on;
+      const field = document.getElementById("sub");
+      if (field) field.checked = on;
     },
 
     // pace: times the period pace, while the machine draws at it; null once it is done.
@@ -180,6 +188,7 @@
     },
 
     end(status, message) {
+      layOutForm();
       if (message) sundotte.note(message);
       sundotte.endedMs = performance.now();
       sundotte.ended = status;
@@ -264,61 +273,78 @@
     }
   });
 
-  // The form: the command tail of its options, in the help's order, as the address; on
-  // load, the options of the address it came from.
-  const form = document.getElementById("options");
-  const query = location.search.substring(1);
-  const parameters = new URLSearchParams(query);
-  const decoded = (text) => {
-    try {
-      return decodeURIComponent(text);
-    } catch {
-      return text;  // a "%" without its two digits: the program takes it as it is too
-    }
-  };
-  const addressTail = query.includes("=") ? parameters.get("tail") || "" : decoded(query);
-  for (const slot of addressTail.split("/").slice(1, 11)) {
-    const letter = slot.trim().charAt(0).toUpperCase();
-    const value = slot.trim().substring(1).trim();
-    const field = { S: "scene", T: "speed", D: "duration", R: "red", V: "green", B: "blue" }[letter];
-    if (letter === "X") {
-      form.elements.skip.checked = true;
-    } else if (field === "scene" || field === "speed") {
-      const known = [...form.elements[field].options].some((option) => option.value === value);
-      if (known) form.elements[field].value = value;
-    } else if (field && /^[0-9]+$/.test(value)) {
-      form.elements[field].value = value;
+  function showHelp() {
+    for (const [text, attribute] of helpLines.splice(0)) {
+      const span = document.createElement("span");
+      span.className = "a" + attribute;
+      span.textContent = text + "\n";
+      document.getElementById("help").append(span);
     }
   }
-  const pace = (parameters.get("pace") || "").trim().toLowerCase();
-  if (pace && pace !== "instant") {
-    if (![...form.elements.pace.options].some((option) => option.value === pace)) {
-      form.elements.pace.add(new Option(pace, pace));
+
+  // The form: the command tail of its options, in the help's order, as the address; when
+  // it is laid out, the options of the address it came from.
+  function layOutForm() {
+    if (formLaidOut) return;
+    formLaidOut = true;
+    const template = document.getElementById("options-form");
+    template.replaceWith(template.content);
+    showHelp();
+    const form = document.getElementById("options");
+    const query = location.search.substring(1);
+    const parameters = new URLSearchParams(query);
+    const decoded = (text) => {
+      try {
+        return decodeURIComponent(text);
+      } catch {
+        return text;  // a "%" without its two digits: the program takes it as it is too
+      }
+    };
+    const addressTail = query.includes("=") ? parameters.get("tail") || "" : decoded(query);
+    for (const slot of addressTail.split("/").slice(1, 11)) {
+      const letter = slot.trim().charAt(0).toUpperCase();
+      const value = slot.trim().substring(1).trim();
+      const field = { S: "scene", T: "speed", D: "duration", R: "red", V: "green", B: "blue" }[letter];
+      if (letter === "X") {
+        form.elements.skip.checked = true;
+      } else if (field === "scene" || field === "speed") {
+        const known = [...form.elements[field].options].some((option) => option.value === value);
+        if (known) form.elements[field].value = value;
+      } else if (field && /^[0-9]+$/.test(value)) {
+        form.elements[field].value = value;
+      }
     }
-    form.elements.pace.value = pace;
+    const pace = (parameters.get("pace") || "").trim().toLowerCase();
+    if (pace && pace !== "instant") {
+      if (![...form.elements.pace.options].some((option) => option.value === pace)) {
+        form.elements.pace.add(new Option(pace, pace));
+      }
+      form.elements.pace.value = pace;
+    }
+    form.elements.sub.checked = document.body.classList.contains("subtitled");
+    sundotte.formTail = function () {
+      const value = (name) => form.elements[name].value.trim();
+      let tail = "";
+      if (form.elements.skip.checked) tail += "/X";
+      if (value("scene")) tail += "/S" + value("scene");
+      if (value("speed") && value("speed") !== "2") tail += "/T" + value("speed");
+      if (value("duration")) tail += "/D" + value("duration");
+      for (const [name, letter] of [["red", "R"], ["green", "V"], ["blue", "B"]]) {
+        if (value(name)) tail += "/" + letter + value(name);
+      }
+      return tail;
+    };
+    sundotte.formAddress = function () {
+      const clock = new URLSearchParams(location.search).get("clock");
+      const query = "tail=" + encodeURIComponent(sundotte.formTail()).replace(/%2F/g, "/") +
+        (clock ? "&clock=" + encodeURIComponent(clock).replace(/%3A/g, ":") : "") +
+        (form.elements.pace.value ? "&pace=" + encodeURIComponent(form.elements.pace.value) : "") +
+        (form.elements.sub.checked ? "&sub=en" : "");
+      return location.pathname + "?" + query;
+    };
+    form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      location.assign(sundotte.formAddress());
+    });
   }
-  sundotte.formTail = function () {
-    const value = (name) => form.elements[name].value.trim();
-    let tail = "";
-    if (form.elements.skip.checked) tail += "/X";
-    if (value("scene")) tail += "/S" + value("scene");
-    if (value("speed") && value("speed") !== "2") tail += "/T" + value("speed");
-    if (value("duration")) tail += "/D" + value("duration");
-    for (const [name, letter] of [["red", "R"], ["green", "V"], ["blue", "B"]]) {
-      if (value(name)) tail += "/" + letter + value(name);
-    }
-    return tail;
-  };
-  sundotte.formAddress = function () {
-    const clock = new URLSearchParams(location.search).get("clock");
-    const query = "tail=" + encodeURIComponent(sundotte.formTail()).replace(/%2F/g, "/") +
-      (clock ? "&clock=" + encodeURIComponent(clock).replace(/%3A/g, ":") : "") +
-      (form.elements.pace.value ? "&pace=" + encodeURIComponent(form.elements.pace.value) : "") +
-      (form.elements.sub.checked ? "&sub=en" : "");
-    return location.pathname + "?" + query;
-  };
-  form.addEventListener("submit", (event) => {
-    event.preventDefault();
-    location.assign(sundotte.formAddress());
-  });
 })();
