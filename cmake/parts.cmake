@@ -3,10 +3,11 @@
 # benchmark by a line of bench/CMakeLists.txt. Each says once what it links.
 
 # The tests of the folder this is called from: one program of its *.cpp files, with the
-# extra SOURCES given (paths under tests/), linking LINKS. WEB: the WebAssembly build
-# builds it too and runs it under node (only folders whose libraries that build has).
+# extra SOURCES given (paths under tests/), seeing the folders INCLUDES, linking LINKS.
+# WEB: the WebAssembly build builds it too and runs it under node (only folders whose
+# libraries that build has).
 function(sundotte_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "WEB" "" "LINKS;SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WEB" "" "LINKS;SOURCES;INCLUDES")
   if(EMSCRIPTEN AND NOT arg_WEB)
     return()
   endif()
@@ -16,7 +17,7 @@ function(sundotte_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/tests/)
   add_executable(${target} ${sources} ${arg_SOURCES})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${arg_INCLUDES})
   target_link_libraries(${target} PRIVATE ${arg_LINKS})
   if(EMSCRIPTEN)
     target_link_libraries(${target} PRIVATE web_gtest)
