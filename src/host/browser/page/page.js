@@ -49,7 +49,7 @@
   let wake = null;  // ends the program's sleep early, while it sleeps
   // The panel beneath the picture (the form, the help) is laid out once the first picture
   // is painted: until then the help's lines wait here.
-  let formLaidOut = false;
+  let panelLaidOut = false;
   const helpLines = [];
   let subtitleTick = null;  // when the subtitles shown were printed
   const subtitles = document.getElementById("subtitles");
@@ -79,7 +79,7 @@
       if (sundotte.firstPictureMs === null) {
         sundotte.firstPictureMs = performance.now();
         // Once this picture is painted.
-        requestAnimationFrame(() => setTimeout(layOutForm));
+        requestAnimationFrame(() => setTimeout(layOutPanel));
       }
     },
 
@@ -129,7 +129,7 @@
     // The help goes beneath the form, once the form is there.
     helpLine(text, attribute) {
       helpLines.push([text, attribute]);
-      if (formLaidOut) showHelp();
+      if (panelLaidOut) showHelp();
     },
 
     subtitle(tick, french, english) {
@@ -188,7 +188,7 @@
     },
 
     end(status, message) {
-      layOutForm();
+      layOutPanel();
       if (message) sundotte.note(message);
       sundotte.endedMs = performance.now();
       sundotte.ended = status;
@@ -282,11 +282,12 @@
     }
   }
 
-  // The form: the command tail of its options, in the help's order, as the address; when
-  // it is laid out, the options of the address it came from.
-  function layOutForm() {
-    if (formLaidOut) return;
-    formLaidOut = true;
+  // The panel: the form, then the help. The form gives the command tail of its options, in
+  // the help's order, as the address; when it is laid out, it takes the options of the
+  // address it came from.
+  function layOutPanel() {
+    if (panelLaidOut) return;
+    panelLaidOut = true;
     const template = document.getElementById("options-form");
     template.replaceWith(template.content);
     showHelp();

@@ -58,9 +58,10 @@ int main() {
   }
   // The whole trace on the virtual clock, which the tests compare; in real time only where
   // trace=1 asks for it, and then its latest lines: a page left open for a day stays small.
-  if (!page.virtual_clock && page.trace) limit_page_trace(real_time_trace_lines);
+  const PageTrace trace = page_trace(page);
+  if (trace == PageTrace::by_line) limit_page_trace(real_time_trace_lines);
   Captures captures;
-  captures.add(std::make_unique<PageSink>(page_trace(page)));
+  captures.add(std::make_unique<PageSink>(trace));
   // The page says why the run ended beside the canvas, once the outputs are written.
   std::string said;
   const int status = play(run_options(page), page_hosts, captures,
