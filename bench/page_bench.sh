@@ -27,7 +27,7 @@ node bench/web/page_bench.mjs build/web "$runs"
 echo "The page's files (bytes, plain and gzip -9):"
 total=0
 total_gzip=0
-for file in index.html page.js sundotte.js sundotte.wasm preview.png sundotte-32.png sundotte-256.png; do
+for file in index.html sundotte.js sundotte.wasm preview.png sundotte-32.png sundotte-256.png; do
   plain="$(stat -c %s "build/web/$file")"
   packed="$(gzip -9 -c "build/web/$file" | wc -c)"
   printf '  %-16s %8d %8d\n' "$file" "$plain" "$packed"

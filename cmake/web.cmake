@@ -12,6 +12,12 @@ target_link_libraries(sundotte_web PUBLIC sundotte_run PRIVATE sundotte_headless
 add_executable(sundotte-headless ${CMAKE_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(sundotte-headless PRIVATE sundotte_web)
 
+# In every web program a function called from one place stays a function of its own,
+# where the optimizer would fold it into its caller: the browser compiles each function
+# when it is first called, and the show's steps, folded into one function, were all
+# compiled before the page's first picture.
+add_link_options(-sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=0)
+
 # Programs for node: the program's status is node's, and the module is compiled
 # synchronously from its file (node 20's fetch takes no file paths).
 set(NODE_PROGRAM -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
@@ -34,7 +40,7 @@ target_link_libraries(scene_timing PRIVATE sundotte_show sundotte_headless)
 target_link_options(scene_timing PRIVATE ${NODE_PROGRAM} --profiling-funcs)
 set_target_properties(scene_timing PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The web page: build/web/index.html with page.js, and the program sundotte.js with its
+# The web page: build/web/index.html, and the program sundotte.js (page.js first) with its
 # sundotte.wasm, on the browser's host. The show's waits hand control to the browser
 # through Asyncify.
 sundotte_library(sundotte_browser host/browser)
@@ -43,15 +49,15 @@ target_link_libraries(sundotte_browser PUBLIC sundotte_terminal sundotte_keys su
 add_executable(sundotte-page ${CMAKE_SOURCE_DIR}/src/host/browser/page/page_main.cpp)
 target_link_libraries(sundotte-page PRIVATE sundotte_show sundotte_browser)
 set(PAGE_SOURCE ${CMAKE_SOURCE_DIR}/src/host/browser/page)
+# sundotte.js begins with page.js, the page around the program: one script to fetch.
 target_link_options(sundotte-page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY
                     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-                    --extern-pre-js ${PAGE_SOURCE}/compile_early.js)
-set_property(TARGET sundotte-page APPEND PROPERTY LINK_DEPENDS ${PAGE_SOURCE}/compile_early.js)
+                    "SHELL:--extern-pre-js ${PAGE_SOURCE}/compile_early.js"
+                    "SHELL:--extern-pre-js ${PAGE_SOURCE}/page.js")
+set_property(TARGET sundotte-page APPEND PROPERTY LINK_DEPENDS ${PAGE_SOURCE}/compile_early.js
+                                                               ${PAGE_SOURCE}/page.js)
 set_target_properties(sundotte-page PROPERTIES OUTPUT_NAME sundotte
                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.js
-                   COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_SOURCE}/page.js ${CMAKE_BINARY_DIR}/page.js
-                   DEPENDS ${PAGE_SOURCE}/page.js)
 
 # Where the page is published, for the link previews: Open Graph readers want the
 # preview's address whole. Without it, the page names its preview relative to itself.
@@ -67,7 +73,28 @@ else()
   message(FATAL_ERROR "SUNDOTTE_SITE_URL is \"${SUNDOTTE_SITE_URL}\", not an http or https "
                       "address without blanks, quotes or angle brackets")
 endif()
-configure_file(${PAGE_SOURCE}/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+# The page's help beneath its form is the program's own, written into the page when it is
+# built (tools/page_help.cpp, built for the building machine as the icons' drawing is):
+# the page has it before its program runs. The mark stays in the template for it.
+set(PAGE_HELP "@PAGE_HELP@")
+configure_file(${PAGE_SOURCE}/index.html ${CMAKE_BINARY_DIR}/index.html.in @ONLY)
+set(PAGE_HELP_SOURCES ${CMAKE_SOURCE_DIR}/tools/page_help.cpp
+                      ${CMAKE_SOURCE_DIR}/src/frame/help_screen.cpp
+                      ${CMAKE_SOURCE_DIR}/src/frame/show_options.cpp
+                      ${CMAKE_SOURCE_DIR}/src/host/terminal/cp437_to_utf8.cpp)
+set(PAGE_HELP_GEN ${CMAKE_BINARY_DIR}/page_help)
+add_custom_command(
+  OUTPUT ${PAGE_HELP_GEN}
+  COMMAND ${BUILD_MACHINE_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${PAGE_HELP_SOURCES}
+          -o ${PAGE_HELP_GEN}
+  DEPENDS ${PAGE_HELP_SOURCES} ${CMAKE_SOURCE_DIR}/src/frame/help_screen.hpp
+          ${CMAKE_SOURCE_DIR}/src/frame/show_options.hpp
+  COMMENT "Building the page's help writer for the building machine")
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${PAGE_HELP_GEN} ${CMAKE_BINARY_DIR}/index.html.in ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${PAGE_HELP_GEN} ${CMAKE_BINARY_DIR}/index.html.in
+  COMMENT "Writing the page with its help")
 
 # The page's preview, from the scene by day as the program itself draws it.
 find_program(NODE node REQUIRED)
@@ -103,7 +130,7 @@ add_custom_command(
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Drawing the page's icons")
 set(PAGE_PICTURES ${CMAKE_BINARY_DIR}/preview.png ${PAGE_ICONS})
-add_custom_target(page-files ALL DEPENDS ${CMAKE_BINARY_DIR}/page.js ${PAGE_PICTURES})
+add_custom_target(page-files ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${PAGE_PICTURES})
 add_dependencies(sundotte-page page-files)
 
 # The test folders marked WEB (the machine's, which link no host, and the show code's,

@@ -40,8 +40,8 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-// A whole number after &H or &O, read up to the first character that is not one of its
-// digits; no blanks inside.
+// A whole number in `base`, read up to the first character that is not one of its digits;
+// no blanks inside.
 double whole_number(std::string_view digits, int base) {
   double value = 0.0;
   for (const char c : digits) {
@@ -96,6 +96,12 @@ double decimal_number(Reader& in) {
     if (exponent_negative) exponent = -exponent;
   }
   if (mantissa.empty() || mantissa == ".") return negative ? -0.0 : 0.0;
+  // A whole number of up to 15 digits is exact as it is: the options' usual numbers need
+  // no decimal conversion.
+  if (exponent == 0 && mantissa.size() <= 15 && mantissa.find('.') == std::string::npos) {
+    const double value = whole_number(mantissa, 10);
+    return negative ? -value : value;
+  }
   // Rounded to nearest; past the range of a double, infinity or zero. The program keeps
   // the C locale, so the point is '.'.
   const std::string written = mantissa + "e" + std::to_string(exponent);

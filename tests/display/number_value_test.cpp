@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"3", 3.0}, ValueCase{"60", 60.0}, ValueCase{"+7", 7.0}, ValueCase{"-1", -1.0},
         ValueCase{"007", 7.0}, ValueCase{"2.5", 2.5}, ValueCase{".5", 0.5},
         ValueCase{"-.25", -0.25}, ValueCase{"5.", 5.0},
+        // Whole numbers of 15 digits are exact; past 2^53 they round to a double.
+        ValueCase{"123456789012345", 123456789012345.0},
+        ValueCase{"-9007199254740993", -9007199254740992.0},
         // Blanks, tabs and line feeds before and inside a decimal number.
         ValueCase{"  3", 3.0}, ValueCase{"\t\n4", 4.0}, ValueCase{"1 2", 12.0},
         ValueCase{"- 5", -5.0}, ValueCase{"3 ", 3.0}, ValueCase{"2 . 5", 2.5},

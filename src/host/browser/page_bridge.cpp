@@ -44,10 +44,6 @@ EM_JS(void, js_print, (const char* text, int size, int attribute, int line_break
   sundotte.print(UTF8ToString(text, size), attribute, line_break !== 0);
 });
 
-EM_JS(void, js_help_line, (const char* text, int size, int attribute), {
-  sundotte.helpLine(UTF8ToString(text, size), attribute);
-});
-
 EM_JS(void, js_subtitle, (double tick, const char* french, int french_size, const char* english,
                           int english_size), {
   sundotte.subtitle(tick, UTF8ToString(french, french_size), UTF8ToString(english, english_size));
@@ -128,10 +124,6 @@ void limit_page_trace(std::uint32_t lines) {
 
 void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_break) {
   js_print(utf8.data(), size_of(utf8), attribute, line_break ? 1 : 0);
-}
-
-void add_page_help_line(std::string_view utf8, std::uint8_t attribute) {
-  js_help_line(utf8.data(), size_of(utf8), attribute);
 }
 
 void add_page_subtitle(std::uint32_t tick, std::string_view french, std::string_view english) {

@@ -39,9 +39,6 @@ void limit_page_trace(std::uint32_t lines);
 // Text for the page's terminal, in UTF-8, in the colour of `attribute`.
 void print_in_page(std::string_view utf8, std::uint8_t attribute, bool line_break);
 
-// One line of the show's help beside the page's form, in UTF-8.
-void add_page_help_line(std::string_view utf8, std::uint8_t attribute);
-
 // A text of the credits or the tale printed at tick `tick`, in UTF-8 with its English:
 // the subtitles beneath the picture, and the words a screen reader speaks. Texts printed
 // at one tick show together; a later one replaces them.

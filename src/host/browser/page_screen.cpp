@@ -12,18 +12,23 @@
 namespace sundotte {
 
 void PageScreen::present(const ShownPicture& picture) {
-  // Each attribute's colour in the canvas's four bytes, once a picture, not once a pixel.
-  std::array<std::array<std::uint8_t, 4>, std::tuple_size_v<decltype(picture.palette)>> colours{};
+  // Each attribute's colour as the canvas's four bytes (red first in memory) in one word,
+  // found once a picture, not once a pixel.
+  std::array<std::uint32_t, std::tuple_size_v<decltype(picture.palette)>> colours{};
   for (std::size_t a = 0; a < colours.size(); ++a) {
     const Rgb colour = picture.palette[a];
-    colours[a] = {to_8bit(colour.r), to_8bit(colour.g), to_8bit(colour.b), 255};
+    colours[a] = std::uint32_t{to_8bit(colour.r)} | std::uint32_t{to_8bit(colour.g)} << 8 |
+                 std::uint32_t{to_8bit(colour.b)} << 16 | 0xFF000000u;
   }
-  rgba_.resize(picture.pixels.size() * 4);
-  std::uint8_t* out = rgba_.data();
-  for (const std::uint8_t attribute : picture.pixels) {
-    out = std::copy(colours[attribute].begin(), colours[attribute].end(), out);
+  // Every word is written below, so a new size's words are left as they come, not zeroed.
+  if (pixel_count_ != picture.pixels.size()) {
+    pixel_count_ = picture.pixels.size();
+    rgba_.reset(new std::uint32_t[pixel_count_]);
   }
-  put_canvas_picture(rgba_, picture.width, picture.height);
+  std::uint32_t* out = rgba_.get();
+  for (const std::uint8_t attribute : picture.pixels) *out++ = colours[attribute];
+  put_canvas_picture({reinterpret_cast<const std::uint8_t*>(rgba_.get()), pixel_count_ * 4},
+                     picture.width, picture.height);
 }
 
 void PageScreen::take_keys(Keyboard* keys) {
@@ -39,7 +44,7 @@ void PageScreen::sleep_until(std::chrono::steady_clock::time_point until, Keyboa
 }
 
 std::unique_ptr<RunHost> open_page_host(const HostOptions& options, Captures& captures) {
-  RealClock clock(options.clock_hundredths.value_or(local_time_hundredths()));
+  RealClock clock(start_time_hundredths(options.clock_hundredths));
   return std::make_unique<RealTimeHost>(std::make_unique<PageScreen>(), std::move(clock), captures);
 }
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "host/capture/captures.hpp"
 #include "host/cli/host_options.hpp"
@@ -26,7 +26,9 @@ class PageScreen : public Screen {
   std::string renderer_name() const override { return "canvas"; }
 
  private:
-  std::vector<std::uint8_t> rgba_;
+  // The canvas's RGBA bytes, a pixel a word on this little-endian machine.
+  std::unique_ptr<std::uint32_t[]> rgba_;
+  std::size_t pixel_count_ = 0;
 };
 
 // The page's host in real time, from the time of day of `clock` or the browser's.

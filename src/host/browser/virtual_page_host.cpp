@@ -44,7 +44,7 @@ int VirtualPageHost::program_ends(const DisplayState& display, int status) {
 }
 
 std::unique_ptr<RunHost> open_virtual_page_host(const HostOptions& options, Captures& captures) {
-  const std::uint32_t hundredths = options.clock_hundredths.value_or(local_time_hundredths());
+  const std::uint32_t hundredths = start_time_hundredths(options.clock_hundredths);
   return std::make_unique<VirtualPageHost>(start_tick(hundredths), options.keys, captures);
 }
 

@@ -47,7 +47,7 @@ void HeadlessHost::deliver_keys(Keyboard& keys) {
 
 std::unique_ptr<RunHost> open_headless_host(const HostOptions& options, Captures& captures) {
   // Ticks since midnight at program start: from --clock, or the local time of day.
-  const std::uint32_t hundredths = options.clock_hundredths.value_or(local_time_hundredths());
+  const std::uint32_t hundredths = start_time_hundredths(options.clock_hundredths);
   return std::make_unique<HeadlessHost>(start_tick(hundredths), options.keys, captures);
 }
 

@@ -24,7 +24,7 @@ RunHost& WindowOnDemand::host() {
     if (!watchdog_) watchdog_.emplace();
     std::unique_ptr<Screen> window(open(WindowNeeds{end_at_once}, options_));
     // The clock starts once the window is open: opening it takes no tick of the show.
-    RealClock clock(options_.clock_hundredths.value_or(local_time_hundredths()));
+    RealClock clock(start_time_hundredths(options_.clock_hundredths));
     host_ = std::make_unique<RealTimeHost>(std::move(window), std::move(clock), captures_,
                                            final_screen_hold);
   }

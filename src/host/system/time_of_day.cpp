@@ -3,6 +3,7 @@
 #include <ctime>
 
 namespace sundotte {
+namespace {
 
 std::uint32_t local_time_hundredths() {
   std::timespec now{};
@@ -14,6 +15,12 @@ std::uint32_t local_time_hundredths() {
   return static_cast<std::uint32_t>(
       std::int64_t{(local.tm_hour * 60 + local.tm_min) * 60 + seconds} * 100 +
       now.tv_nsec / 10'000'000);
+}
+
+}  // namespace
+
+std::uint32_t start_time_hundredths(const std::optional<std::uint32_t>& given) {
+  return given ? *given : local_time_hundredths();
 }
 
 }  // namespace sundotte

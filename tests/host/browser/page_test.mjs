@@ -286,6 +286,27 @@ test("the program's code plays from a server that does not call it WebAssembly, 
   }
 });
 
+test("the words around the picture come once it is painted; the help is the program's /?", async () => {
+  const page = await browser.newPage();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route("**/sundotte.wasm", async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(`${origin}/index.html?tail=/X/S1/D1&clock=12:00:00`);
+  const shown = () => page.evaluate(() =>
+    ["side", "help"].map((id) => !document.getElementById(id).hidden));
+  assert.deepEqual(await shown(), [false, false], "before the program's code is there");
+  release();
+  await page.waitForFunction(() => sundotte.firstPictureMs !== null);
+  await page.waitForFunction(() => !document.getElementById("side").hidden);
+  assert.deepEqual(await shown(), [true, true], "after the first picture");
+  assert.equal(await page.locator("#help").textContent(),
+    execFileSync(native, ["--headless", "--", "/?"], { encoding: "utf8" }));
+  await page.close();
+});
+
 // An ended show on the virtual clock: its page at rest, every control there.
 async function endedPage(query = "tail=/X/S1/D1&clock=12:00:00", options = {}) {
   const page = await browser.newPage(options);

@@ -1,29 +1,19 @@
 // The page around the program: the canvas at 4:3, the keys, the taps and clicks, full
-// screen, the link, the form, and window.sundotte, through which the program
-// (sundotte.js) and tests reach it.
-"use strict";
-
-// The program's code, fetched (index.html preloads it) and compiled from the start, while
-// the page around it is laid out; sundotte.js, which runs after this file, instantiates it
-// from here. A server that does not call it application/wasm has it compiled from its bytes.
-{
-  const compiled = WebAssembly.compileStreaming(fetch("sundotte.wasm"))
-    .catch(() => fetch("sundotte.wasm").then((response) => {
-      if (!response.ok) throw new Error(`sundotte.wasm: ${response.status} ${response.statusText}`);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
-  window.Module = {
-    instantiateWasm(imports, ready) {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)).then(ready, (reason) => {
-        window.sundotte.note("Le programme n'a pas pu être chargé / The program could not be loaded: " +
-          reason);
-      });
-      return {};
-    },
-  };
-}
+// screen, the link, the form, and window.sundotte, through which the program and tests
+// reach it. The build puts this file at the start of sundotte.js, the program's script,
+// which instantiates the code that index.html compiles from the start.
+window.Module = {
+  instantiateWasm(imports, ready) {
+    window.sundotteCode.then((module) => WebAssembly.instantiate(module, imports)).then(ready, (reason) => {
+      window.sundotte.note("Le programme n'a pas pu être chargé / The program could not be loaded: " +
+        reason);
+    });
+    return {};
+  },
+};
 
 (function () {
+  "use strict";
   const screen = document.getElementById("screen");
   const canvas = document.getElementById("canvas");
   const context = canvas.getContext("2d");
@@ -47,10 +37,9 @@
   const space = 44;
 
   let wake = null;  // ends the program's sleep early, while it sleeps
-  // The panel beneath the picture (the form, the help) is laid out once the first picture
-  // is painted: until then the help's lines wait here.
+  // The words beside the picture and the panel beneath it (the form, the help) are laid out
+  // once the first picture is painted.
   let panelLaidOut = false;
-  const helpLines = [];
   let subtitleTick = null;  // when the subtitles shown were printed
   const subtitles = document.getElementById("subtitles");
   const pacing = document.getElementById("pacing");
@@ -126,12 +115,6 @@
       terminal.hidden = false;
     },
 
-    // The help goes beneath the form, once the form is there.
-    helpLine(text, attribute) {
-      helpLines.push([text, attribute]);
-      if (panelLaidOut) showHelp();
-    },
-
     subtitle(tick, french, english) {
       if (tick !== subtitleTick) subtitles.replaceChildren();
       subtitleTick = tick;
@@ -180,7 +163,9 @@
           line(`The machine draws ${pace} times as fast as a PC of 1995 did.`, "en")]));
     },
 
+    // Shown at once, the words beside the picture with it.
     note(text) {
+      layOutPanel();
       const line = document.createElement("p");
       line.textContent = text;
       document.getElementById("notes").append(line);
@@ -273,24 +258,16 @@
     }
   });
 
-  function showHelp() {
-    for (const [text, attribute] of helpLines.splice(0)) {
-      const span = document.createElement("span");
-      span.className = "a" + attribute;
-      span.textContent = text + "\n";
-      document.getElementById("help").append(span);
-    }
-  }
-
-  // The panel: the form, then the help. The form gives the command tail of its options, in
-  // the help's order, as the address; when it is laid out, it takes the options of the
-  // address it came from.
+  // The words beside the picture, and the panel: the form, then the help. The form gives
+  // the command tail of its options, in the help's order, as the address; when it is laid
+  // out, it takes the options of the address it came from.
   function layOutPanel() {
     if (panelLaidOut) return;
     panelLaidOut = true;
+    document.getElementById("side").hidden = false;
     const template = document.getElementById("options-form");
     template.replaceWith(template.content);
-    showHelp();
+    document.getElementById("help").hidden = false;
     const form = document.getElementById("options");
     const query = location.search.substring(1);
     const parameters = new URLSearchParams(query);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "frame/show_help.hpp"
 #include "host/browser/page_bridge.hpp"
 #include "host/browser/page_screen.hpp"
 #include "host/browser/page_sink.hpp"
@@ -12,7 +11,6 @@
 #include "host/capture/captures.hpp"
 #include "host/cli/page_query.hpp"
 #include "host/play/play.hpp"
-#include "host/terminal/cp437_to_utf8.hpp"
 
 namespace sundotte {
 namespace {
@@ -53,9 +51,6 @@ int main() {
   for (const std::string& note : page.notes) add_page_note(note);
   if (page.english_subtitles) show_page_subtitles();
   if (page.pace) say_page_paced(*page.pace);
-  for (const HelpLine& line : help_screen()) {
-    add_page_help_line(cp437_to_utf8(line.text), static_cast<std::uint8_t>(line.attribute));
-  }
   // The whole trace on the virtual clock, which the tests compare; in real time only where
   // trace=1 asks for it, and then its latest lines: a page left open for a day stays small.
   const PageTrace trace = page_trace(page);
