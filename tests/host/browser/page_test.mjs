@@ -281,6 +281,7 @@ test("the program's code plays from a server that does not call it WebAssembly, 
       await page.waitForFunction(() => document.getElementById("notes").textContent !== "");
       assert.match(await page.locator("#notes").textContent(),
         /^Le programme n'a pas pu être chargé \/ The program could not be loaded: .*404/);
+      assert.ok(await page.locator("#notes").isVisible(), "the note is shown, with no picture");
     }
     await page.close();
   }
