@@ -81,7 +81,11 @@ configure_file(${PAGE_SOURCE}/index.html ${CMAKE_BINARY_DIR}/index.html.in @ONLY
 set(PAGE_HELP_SOURCES ${CMAKE_SOURCE_DIR}/tools/page_help.cpp
                       ${CMAKE_SOURCE_DIR}/src/frame/help_screen.cpp
                       ${CMAKE_SOURCE_DIR}/src/frame/show_options.cpp
-                      ${CMAKE_SOURCE_DIR}/src/host/terminal/cp437_to_utf8.cpp)
+                      ${CMAKE_SOURCE_DIR}/src/host/terminal/cp437_to_utf8.cpp
+                      ${CMAKE_SOURCE_DIR}/src/host/output/atomic_file.cpp
+                      ${CMAKE_SOURCE_DIR}/src/host/output/output_target.cpp
+                      ${CMAKE_SOURCE_DIR}/src/host/system/run_temporaries.cpp
+                      ${CMAKE_SOURCE_DIR}/src/host/system/signals.cpp)
 set(PAGE_HELP_GEN ${CMAKE_BINARY_DIR}/page_help)
 add_custom_command(
   OUTPUT ${PAGE_HELP_GEN}

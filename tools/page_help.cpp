@@ -4,16 +4,16 @@
 //
 //   page_help <template> <index.html>
 //
-// The template holds the mark @PAGE_HELP@ once. The page is written beside its place and
-// then renamed there, so that a failed build leaves no half of it.
-#include <filesystem>
+// The template holds the mark @PAGE_HELP@ once. The page appears whole or not at all.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "display/program_exit.hpp"
 #include "frame/help_screen.hpp"
+#include "host/output/atomic_file.hpp"
 #include "host/terminal/cp437_to_utf8.hpp"
 
 namespace {
@@ -66,17 +66,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   page.replace(at, mark.size(), help_html());
-  const std::filesystem::path out = argv[2];
-  std::filesystem::path beside = out;
-  beside += ".part";
-  std::ofstream file(beside, std::ios::binary);
-  file << page;
-  file.close();
-  std::error_code error;
-  if (file) std::filesystem::rename(beside, out, error);
-  if (!file || error) {
-    std::filesystem::remove(beside, error);
-    std::cerr << "page_help: cannot write " << out.string() << "\n";
+  try {
+    sundotte::write_file_atomically(argv[2], page);
+  } catch (const sundotte::ProgramExit& failure) {
+    std::cerr << "page_help: " << failure.message << "\n";
     return 1;
   }
 }
