@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The web page in headless Chromium: the time from navigation to the first picture, the
-# scene's drawing against the native program's (bench/web/scene_timing.cpp), the main
-# thread's CPU while a pause waits, and the page's files, plain and gzip-compressed.
+# The web page in headless Chromium: the time from navigation to the first picture (as a
+# viewer opens the page, and under DevTools as the tests drive it), the scene's drawing
+# against the native program's (bench/web/scene_timing.cpp), the main thread's CPU while a
+# pause waits, and the page's files, plain and gzip-compressed.
 # Builds the presets default and web first.
 #
 #   bench/page_bench.sh [RUNS]     (default 5)

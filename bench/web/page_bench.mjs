@@ -1,14 +1,16 @@
 // The web page in Chromium (headless): the time from navigation to the first picture
-// beside a page with one picture, the scene's drawing (the title, the ghost and all
-// eight frames, on the virtual clock) beside node's of the same code, and the main
-// thread's CPU while a pause waits. Run by bench/page_bench.sh.
+// beside a page with one picture, as a viewer opens them and under DevTools; the scene's
+// drawing (the title, the ghost and all eight frames, on the virtual clock) beside node's
+// of the same code; and the main thread's CPU while a pause waits. Run by
+// bench/page_bench.sh.
 //
 //   node bench/web/page_bench.mjs BUILD_WEB_DIR [RUNS]
 import { execFileSync } from "node:child_process";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { setTimeout as sleep } from "node:timers/promises";
-import { launchChromium, servePage } from "../../tests/host/browser/chromium_page.mjs";
+import { chromiumPath, launchChromium, servePage } from "../../tests/host/browser/chromium_page.mjs";
+import { firstPictures } from "./first_picture.mjs";
 
 const webDir = resolve(process.argv[2]);
 const runs = Number(process.argv[3] || 5);
@@ -17,8 +19,25 @@ const browser = await launchChromium();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Navigation to the first picture in the canvas, in real time, beside a page that puts
-// one picture of the text screen's size into a canvas (one_picture.html), in turns.
-const yardstick = await servePage(dirname(fileURLToPath(import.meta.url)));
+// one picture of the text screen's size into a canvas (one_picture.html), in turns: as a
+// viewer opens the pages (bench/web/first_picture.mjs), then as the tests drive them,
+// under DevTools.
+const benchDir = dirname(fileURLToPath(import.meta.url));
+const pageQuery = "tail=/X/D1&clock=12:00:00";
+const describe = (how, first, yardstickFirst) =>
+  console.log(`navigation to the first picture, ${how}: median ${median(first).toFixed(1)} ms, ` +
+    `fastest ${Math.min(...first).toFixed(1)} ms, ${first.length} loads; a page with one ` +
+    `picture: median ${median(yardstickFirst).toFixed(1)} ms, fastest ` +
+    `${Math.min(...yardstickFirst).toFixed(1)} ms (${(median(first) / median(yardstickFirst)).toFixed(2)} times)`);
+{
+  const times = await firstPictures([
+    { name: "one picture", dir: benchDir, path: "/one_picture.html", ready: "window.firstPictureMs" },
+    { name: "page", dir: webDir, path: `/index.html?${pageQuery}`,
+      ready: "window.sundotte && sundotte.firstPictureMs" },
+  ], runs, chromiumPath());
+  describe("as a viewer opens it", times.page, times["one picture"]);
+}
+const yardstick = await servePage(benchDir);
 const first = [];
 const yardstickFirst = [];
 for (let k = 0; k < runs; ++k) {
@@ -28,16 +47,13 @@ for (let k = 0; k < runs; ++k) {
   yardstickFirst.push(await plain.evaluate(() => window.firstPictureMs));
   await plain.close();
   const page = await browser.newPage();
-  await page.goto(`${origin}/index.html?tail=/X/D1&clock=12:00:00`);
+  await page.goto(`${origin}/index.html?${pageQuery}`);
   await page.waitForFunction(() => sundotte.firstPictureMs !== null);
   first.push(await page.evaluate(() => sundotte.firstPictureMs));
   await page.close();
 }
 yardstick.server.close();
-console.log(`navigation to the first picture: median ${median(first).toFixed(1)} ms, ` +
-  `fastest ${Math.min(...first).toFixed(1)} ms, ${runs} loads; a page with one picture: ` +
-  `median ${median(yardstickFirst).toFixed(1)} ms, fastest ` +
-  `${Math.min(...yardstickFirst).toFixed(1)} ms (${(median(first) / median(yardstickFirst)).toFixed(2)} times)`);
+describe("under DevTools", first, yardstickFirst);
 
 // The same drawing under node, in the same run: its first drawing and its median
 // (bench/web/scene_timing.cpp). The page draws the scene once, the first time its code runs.

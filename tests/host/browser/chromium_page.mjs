@@ -27,13 +27,16 @@ export function servePage(dir) {
   });
 }
 
-// Chromium is `chromium` on the PATH, or the program that SUNDOTTE_CHROMIUM names. The
-// closed network refuses its background connections: they are turned off.
-export function launchChromium() {
-  const path = process.env.SUNDOTTE_CHROMIUM ||
+// Chromium is `chromium` on the PATH, or the program that SUNDOTTE_CHROMIUM names.
+export function chromiumPath() {
+  return process.env.SUNDOTTE_CHROMIUM ||
     execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+// The closed network refuses Chromium's background connections: they are turned off.
+export function launchChromium() {
   return chromium.launch({
-    executablePath: path,
+    executablePath: chromiumPath(),
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
