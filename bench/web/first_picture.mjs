@@ -10,12 +10,32 @@
 // before it leaves (1 to 3 ms without): a page that fetches its code pays that, a page that
 // fetches nothing does not, and no viewer does.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
+import { contentType } from "../../tests/host/browser/chromium_page.mjs";
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+// The processes still running that Chromium started with `profile`: each names it in its
+// command line. One (its crash handler) outlives the browser by a few milliseconds.
+function profileUsers(profile) {
+  return readdirSync("/proc").filter((pid) => /^\d+$/.test(pid)).filter((pid) => {
+    try {
+      if (/\) Z /.test(readFileSync(`/proc/${pid}/stat`, "utf8"))) return false;
+      return readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(profile);
+    } catch {
+      return false;  // it ended meanwhile
+    }
+  });
+}
+
+// Resolves once no process uses `profile`, or after five seconds.
+async function profileLeft(profile) {
+  for (let waited = 0; waited < 5000 && profileUsers(profile).length > 0; waited += 10) {
+    await new Promise((wake) => setTimeout(wake, 10));
+  }
+}
+
 const loadTimeoutMs = 30000;
 
 // The lines that report the page's time once `ready` (an expression) holds it.
@@ -40,7 +60,7 @@ export function firstPictures(pages, runs, chromiumPath) {
     let timer;
     let finished = false;
     const address = (n) => `http://n${n}.localhost:${port}/${n}${loads[n].path}`;
-    // Chromium is stopped first, and its profile removed once it has ended.
+    // Chromium is stopped first, and its profile removed once nothing of it runs.
     let failure;
     const finish = (error) => {
       if (finished) return;
@@ -75,8 +95,7 @@ export function firstPictures(pages, runs, chromiumPath) {
         if (extname(file) === ".html") {
           body = String(body).replace("</body>", `${reporter(page.ready, load)}\n</body>`);
         }
-        response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
-          "Cache-Control": "no-store" });
+        response.writeHead(200, { "Content-Type": contentType(file), "Cache-Control": "no-store" });
         response.end(body);
       } catch {
         response.writeHead(404).end();
@@ -88,8 +107,9 @@ export function firstPictures(pages, runs, chromiumPath) {
         "--disable-quic", "--no-first-run", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, address(0)],
       { stdio: "ignore" });
-      chromium.on("exit", (code, signal) => {
+      chromium.on("exit", async (code, signal) => {
         finish(new Error(`Chromium ended (${signal || code}) before the last load`));
+        await profileLeft(profile);
         rmSync(profile, { recursive: true, force: true });
         if (failure) fail(failure);
         else done(times);

@@ -9,6 +9,11 @@ import { chromium } from "playwright-core";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
 
+// The type a static server sends a file of the page under.
+export function contentType(name) {
+  return types[extname(name)] || "application/octet-stream";
+}
+
 // Serves `dir` on a free port; resolves to the server and its origin.
 export function servePage(dir) {
   return new Promise((ready) => {
@@ -16,7 +21,7 @@ export function servePage(dir) {
       const name = new URL(request.url, "http://localhost").pathname.replace(/^\/$/, "/index.html");
       try {
         const body = readFileSync(join(dir, name.slice(1).replace(/\.\./g, "")));
-        response.writeHead(200, { "Content-Type": types[extname(name)] || "application/octet-stream" });
+        response.writeHead(200, { "Content-Type": contentType(name) });
         response.end(body);
       } catch {
         response.writeHead(404).end();
