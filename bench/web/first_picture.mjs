@@ -14,7 +14,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
-import { contentType } from "../../tests/host/browser/chromium_page.mjs";
+import { chromiumFlags, contentType } from "../../tests/host/browser/chromium_page.mjs";
 
 // The processes still running that Chromium started with `profile`: each names it in its
 // command line. One (its crash handler) outlives the browser by a few milliseconds.
@@ -103,10 +103,8 @@ export function firstPictures(pages, runs, chromiumPath) {
     });
     server.listen(0, "127.0.0.1", () => {
       port = server.address().port;
-      chromium = spawn(chromiumPath, ["--headless", "--no-sandbox", "--disable-gpu",
-        "--disable-quic", "--no-first-run", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, address(0)],
-      { stdio: "ignore" });
+      chromium = spawn(chromiumPath, ["--headless", "--no-sandbox", ...chromiumFlags,
+        `--user-data-dir=${profile}`, address(0)], { stdio: "ignore" });
       chromium.on("exit", async (code, signal) => {
         finish(new Error(`Chromium ended (${signal || code}) before the last load`));
         await profileLeft(profile);

@@ -14,8 +14,6 @@ import { firstPictures } from "./first_picture.mjs";
 
 const webDir = resolve(process.argv[2]);
 const runs = Number(process.argv[3] || 5);
-const { server, origin } = await servePage(webDir);
-const browser = await launchChromium();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Navigation to the first picture in the canvas, in real time, beside a page that puts
@@ -37,6 +35,9 @@ const describe = (how, first, yardstickFirst) =>
   ], runs, chromiumPath());
   describe("as a viewer opens it", times.page, times["one picture"]);
 }
+// The tests' Chromium, for all that follows.
+const { server, origin } = await servePage(webDir);
+const browser = await launchChromium();
 const yardstick = await servePage(benchDir);
 const first = [];
 const yardstickFirst = [];
